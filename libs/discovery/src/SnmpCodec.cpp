@@ -1,8 +1,11 @@
 #include "SnmpCodec.h"
 
-#include <net-snmp/library/snmp_api.h>
+// net-snmp needs its configuration header first.
 #include <net-snmp/net-snmp-config.h>
+
 #include <net-snmp/net-snmp-includes.h>
+
+#include <net-snmp/library/snmp_api.h>
 
 #include <algorithm>
 #include <cstring>
