@@ -17,17 +17,19 @@
 #include <thread>
 #include <vector>
 
+struct ResponderBehaviour
+{
+    int answers = 1;           // how many times each request is answered (duplicates)
+    bool garbageFirst = false; // send a malformed datagram before the answer
+    bool wrongRequestId = false;
+    int delayMs = 0;
+    bool listenBroadcast = true;
+};
+
 class SnmpResponder
 {
 public:
-    struct Behaviour
-    {
-        int answers = 1;           // how many times each request is answered (duplicates)
-        bool garbageFirst = false; // send a malformed datagram before the answer
-        bool wrongRequestId = false;
-        int delayMs = 0;
-        bool listenBroadcast = true;
-    };
+    using Behaviour = ResponderBehaviour;
 
     SnmpResponder(std::string address, int port, std::string name, std::string location, Behaviour behaviour = {})
         : m_address(std::move(address)), m_port(port), m_name(std::move(name)), m_location(std::move(location)),
