@@ -345,14 +345,14 @@ void TestAdrRecords::updatedOnText()
 {
     CAdrMemberPcFax entry;
     QCOMPARE(entry.GetUpdatedOnText(), QString());
-    const qint64 t = 1700000000;
+    const qint64 t = 1700000039; // seconds 59, minutes 13 in every time zone offset
     entry.SetUpdatedOn(t);
     const QString text = entry.GetUpdatedOnText();
     const QDateTime local = QDateTime::fromSecsSinceEpoch(t, Qt::LocalTime);
     QVERIFY2(text.startsWith(QLocale::system().toString(local.date(), QLocale::ShortFormat) + u' '), qPrintable(text));
     QVERIFY2(text.contains(QString::number(local.time().minute())), qPrintable(text));
-    // No seconds field: "12:13:20" would show the 20.
-    QCOMPARE(text.count(u':'), 1);
+    // No seconds field.
+    QVERIFY2(!text.contains(u"59"_s), qPrintable(text));
     CAdrGroupPcFax group;
     group.SetUpdatedOn(t);
     QCOMPARE(group.GetUpdatedOnText(), text);
