@@ -3,6 +3,7 @@
 #include "scansetup/ShareNames.h"
 #include "scansetup/ToolRunner.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 
@@ -11,6 +12,7 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace abe {
@@ -197,7 +199,32 @@ int CShareSystemReal::GrantFolderAccess(const QString& folder, const QString& ac
     }
     // An access entry for the folder and a default entry that new files and folders inherit.
     const QString spec = u"u:"_s + account + u":rwx,d:u:"_s + account + u":rwx"_s;
-    return StatusOf(RunTool(kSetfacl, {u"-m"_s, spec, u"--"_s, folder}, {}, 30000, m_aclUid));
+    const int r = StatusOf(RunTool(kSetfacl, {u"-m"_s, spec, u"--"_s, folder}, {}, 30000, m_aclUid));
+    if (r == SHARE_OK)
+        GrantTraverse(folder, account);
+    return r;
+}
+
+void CShareSystemReal::GrantTraverse(const QString& folder, const QString& account)
+{
+    // Samba has to walk down to the shared folder as the account. Folders above it that the
+    // acting user owns and that keep others out (a home folder of mode 0700) get a search-only
+    // entry for the account; nothing in them becomes readable. Folders of other owners stay.
+    const uid_t owner = m_aclUid >= 0 ? static_cast<uid_t>(m_aclUid) : getuid();
+    QString dir = folder;
+    while (true) {
+        dir = dir.left(dir.lastIndexOf(u'/'));
+        if (dir.isEmpty())
+            break;
+        struct stat st
+        {
+        };
+        if (lstat(QFile::encodeName(dir).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            break;
+        if (st.st_uid != owner || (st.st_mode & S_IXOTH))
+            continue;
+        RunTool(kSetfacl, {u"-m"_s, u"u:"_s + account + u":x"_s, u"--"_s, dir}, {}, 30000, m_aclUid);
+    }
 }
 
 int CShareSystemReal::RevokeFolderAccess(const QString& folder, const QString& account)

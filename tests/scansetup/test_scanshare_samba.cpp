@@ -206,7 +206,10 @@ private Q_SLOTS:
         QVERIFY(pw);
         QCOMPARE(QString::fromUtf8(pw->pw_shell), u"/usr/sbin/nologin"_s);
 
-        const QString folder = NewFolder(u"Scans"_s);
+        // Below a folder that keeps others out, as a home folder does.
+        const QString home = NewFolder(u"home"_s);
+        QCOMPARE(chmod(QFile::encodeName(home).constData(), 0700), 0);
+        const QString folder = NewFolder(u"home/Scans"_s);
         const QString name = share.GenerateShareName();
         QVERIFY(!name.isEmpty());
         QCOMPARE(share.ShareFolder(folder, name, user), 0);
