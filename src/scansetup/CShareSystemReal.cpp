@@ -26,6 +26,7 @@ const QString kTestparm = u"/usr/bin/testparm"_s;
 const QString kSmbd = u"/usr/sbin/smbd"_s;
 const QString kUseradd = u"/usr/sbin/useradd"_s;
 const QString kSmbpasswd = u"/usr/bin/smbpasswd"_s;
+const QString kUserdel = u"/usr/sbin/userdel"_s;
 const QString kGetfacl = u"/usr/bin/getfacl"_s;
 const QString kSetfacl = u"/usr/bin/setfacl"_s;
 const QString kNologin = u"/usr/sbin/nologin"_s;
@@ -181,6 +182,10 @@ int CShareSystemReal::AddAccount(const QString& name, const QString& password, c
     QStringList args = m_smbConf.isEmpty() ? QStringList{} : QStringList{u"-c"_s, m_smbConf};
     args << u"-L"_s << u"-s"_s << u"-a"_s << name;
     r = RunTool(kSmbpasswd, args, pw + '\n' + pw + '\n');
+    if (!r.ok()) {
+        // Without its Samba password the account is of no use, and it would block a retry.
+        RunTool(kUserdel, {u"--"_s, name});
+    }
     return StatusOf(r);
 }
 
