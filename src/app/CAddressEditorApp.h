@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/Language.h"
+#include "model/UserPrompt.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <memory>
+
+class CSingleInstance;
+class IAppWindow;
+class QWidget;
+
+// The application object: start-up in order (single instance, language, settings, command
+// line, main window) and the program's message box.
+class CAddressEditorApp : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // Exit status of --request-close: the editor closed, refused (unsaved changes), or none ran.
+    enum RequestCloseStatus { kClosed = 0, kRefused = 1, kNotRunning = 2 };
+
+    CAddressEditorApp(int& argc, char** argv);
+    ~CAddressEditorApp() override;
+
+    // The whole program: the switches that need no window, else start-up and the event loop.
+    static int Run(int argc, char** argv);
+
+    static CAddressEditorApp* Instance();
+
+    // False: end the process with ExitStatus() (a second start ends with 0).
+    bool InitInstance();
+    int ExitStatus() const { return m_nExitStatus; }
+
+    // The window that restore and close requests act on (the main frame, once it exists).
+    void SetAppWindow(IAppWindow* window);
+
+    // A message box with the application's caption (string 57344).
+    int DoMessageBox(int stringId, abe::MsgButtons buttons = abe::MsgButtons::Ok,
+                     abe::MsgIcon icon = abe::MsgIcon::Error, const QStringList& args = {});
+
+    // From the command line: -1 none, 0 USB, 1 network; the device address; the PC fax file.
+    int m_nCmdConnectType = -1;
+    QString m_strCmdDeviceAddress;
+    QString m_strCmdPcFaxFile;
+
+    const abe::LanguageChoice& Language() const { return m_language; }
+    bool LanguageLoaded() const { return m_bLangLoaded; }
+
+protected:
+    // Creates and shows the main window; an empty frame until the views exist.
+    virtual bool CreateMainFrame();
+
+private:
+    QString m_strInstanceName;
+    std::unique_ptr<CSingleInstance> m_instance;
+    abe::LanguageChoice m_language;
+    bool m_bLangLoaded = false;
+    int m_nExitStatus = 0;
+    std::unique_ptr<QWidget> m_mainWindow;
+    std::unique_ptr<IAppWindow> m_appWindow;
+};
