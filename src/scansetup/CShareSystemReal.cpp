@@ -203,8 +203,8 @@ int CShareSystemReal::GrantFolderAccess(const QString& folder, const QString& ac
             return SHARE_OK;
     }
     // An access entry for the folder and a default entry that new files and folders inherit.
-    const QString spec = u"u:"_s + account + u":rwx,d:u:"_s + account + u":rwx"_s;
-    const int r = StatusOf(RunTool(kSetfacl, {u"-m"_s, spec, u"--"_s, folder}, {}, 30000, m_aclUid));
+    const QString entries = u"u:"_s + account + u":rwx,d:u:"_s + account + u":rwx"_s;
+    const int r = StatusOf(RunTool(kSetfacl, {u"-m"_s, entries, u"--"_s, folder}, {}, 30000, m_aclUid));
     if (r == SHARE_OK)
         GrantTraverse(folder, account);
     return r;
@@ -236,8 +236,8 @@ int CShareSystemReal::RevokeFolderAccess(const QString& folder, const QString& a
 {
     if (!IsSafeAccountName(account) || !IsSafeFolderPath(folder))
         return SHARE_E_REFUSED;
-    const QString spec = u"u:"_s + account + u",d:u:"_s + account;
-    return StatusOf(RunTool(kSetfacl, {u"-x"_s, spec, u"--"_s, folder}, {}, 30000, m_aclUid));
+    const QString entries = u"u:"_s + account + u",d:u:"_s + account;
+    return StatusOf(RunTool(kSetfacl, {u"-x"_s, entries, u"--"_s, folder}, {}, 30000, m_aclUid));
 }
 
 QString CShareSystemReal::CurrentUserName()
