@@ -1,0 +1,80 @@
+#include "scansetup/CScanShareHelperClient.h"
+
+#include "scansetup/ToolRunner.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace abe {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+const QString kPkexec = u"/usr/bin/pkexec"_s;
+const QString kInstalledHelper = u"/usr/libexec/address-book-editor/abe-scanshare-helper"_s;
+// Long enough for the user to answer the authentication dialog.
+constexpr int kTimeoutMs = 300000;
+} // namespace
+
+CScanShareHelperClient::CScanShareHelperClient(QString helperPath, QStringList extraArgs)
+    : m_helperPath(std::move(helperPath)), m_extraArgs(std::move(extraArgs)), m_usePkexec(geteuid() != 0)
+{
+}
+
+QString CScanShareHelperClient::DefaultHelperPath()
+{
+    if (QFileInfo(kInstalledHelper).isExecutable())
+        return kInstalledHelper;
+    return QCoreApplication::applicationDirPath() + u"/abe-scanshare-helper"_s;
+}
+
+int CScanShareHelperClient::CreateAccount(const QString& name, const QString& password, const QString& comment)
+{
+    return Run(u"CREATE-ACCOUNT"_s, {name, password, comment});
+}
+
+int CScanShareHelperClient::ShareFolder(const QString& folder, const QString& shareName, const QString& loginName,
+                                        const QString& remark)
+{
+    return Run(u"SHARE-FOLDER"_s, {folder, shareName, loginName, remark});
+}
+
+int CScanShareHelperClient::UnshareFolder(const QString& computer, const QString& shareName, const QString& loginName)
+{
+    return Run(u"UNSHARE-FOLDER"_s, {computer, shareName, loginName});
+}
+
+int CScanShareHelperClient::Run(const QString& operation, const QStringList& fields)
+{
+    if (!QFileInfo(m_helperPath).isAbsolute() || !QFileInfo(m_helperPath).isExecutable())
+        return -1;
+    QByteArray request = operation.toUtf8() + '\n';
+    for (const QString& f : fields) {
+        // A field is one line; a line break or NUL would shift the fields after it.
+        if (f.contains(u'\n') || f.contains(u'\r') || f.contains(QChar(0)))
+            return 1;
+        request += f.toUtf8() + '\n';
+    }
+    QString program = m_helperPath;
+    QStringList args = m_extraArgs;
+    if (m_usePkexec) {
+        program = kPkexec;
+        args.prepend(m_helperPath);
+    }
+    const ToolResult r = RunTool(program, args, request, kTimeoutMs);
+    request.fill('\0');
+    if (!r.started || r.timedOut)
+        return -1;
+    for (const QByteArray& line : r.out.split('\n')) {
+        if (line.startsWith("RESULT ")) {
+            bool ok = false;
+            const int code = line.mid(7).trimmed().toInt(&ok);
+            return ok ? code : -1;
+        }
+    }
+    return -1; // not authorised, or the helper did not answer
+}
+
+} // namespace abe

@@ -1,0 +1,274 @@
+#include "scansetup/CShareSystemReal.h"
+
+#include "scansetup/ShareNames.h"
+#include "scansetup/ToolRunner.h"
+
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace abe {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kNet = u"/usr/bin/net"_s;
+const QString kTestparm = u"/usr/bin/testparm"_s;
+const QString kSmbd = u"/usr/sbin/smbd"_s;
+const QString kUseradd = u"/usr/sbin/useradd"_s;
+const QString kSmbpasswd = u"/usr/bin/smbpasswd"_s;
+const QString kGetfacl = u"/usr/bin/getfacl"_s;
+const QString kSetfacl = u"/usr/bin/setfacl"_s;
+const QString kNologin = u"/usr/sbin/nologin"_s;
+
+int StatusOf(const ToolResult& r)
+{
+    if (r.ok())
+        return SHARE_OK;
+    return r.timedOut ? SHARE_E_TIMEOUT : SHARE_E_FAILED;
+}
+
+bool Says(const ToolResult& r, const char* text)
+{
+    return r.out.contains(text) || r.err.contains(text);
+}
+
+// key = value pairs of one [section] of testparm output.
+QList<std::pair<QString, QString>> SectionOf(const QByteArray& text, const QString& section)
+{
+    QList<std::pair<QString, QString>> out;
+    bool inside = false;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            inside = line.mid(1, line.size() - 2).compare(section, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (inside && eq > 0)
+            out.append({line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed()});
+    }
+    return out;
+}
+
+bool IsYes(const QString& v)
+{
+    const QString l = v.toLower();
+    return l == u"yes"_s || l == u"true"_s || l == u"1"_s;
+}
+
+} // namespace
+
+CShareSystemReal::CShareSystemReal(QString smbConf) : m_smbConf(std::move(smbConf)) {}
+
+QStringList CShareSystemReal::NetArgs() const
+{
+    return m_smbConf.isEmpty() ? QStringList{} : QStringList{u"-s"_s, m_smbConf};
+}
+
+QList<ShareInfo> CShareSystemReal::ParseShareList(const QByteArray& text)
+{
+    QList<ShareInfo> shares;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            shares.append({line.mid(1, line.size() - 2), {}});
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (!shares.isEmpty() && eq > 0 && line.left(eq).trimmed().compare(u"path"_s, Qt::CaseInsensitive) == 0)
+            shares.last().path = line.mid(eq + 1).trimmed();
+    }
+    return shares;
+}
+
+bool CShareSystemReal::EnumShares(QList<ShareInfo>& shares)
+{
+    shares.clear();
+    // Shares of the configuration file first, then every user's usershares.
+    const ToolResult conf = RunTool(kTestparm, QStringList{u"-s"_s, u"-d0"_s} +
+                                                   (m_smbConf.isEmpty() ? QStringList{} : QStringList{m_smbConf}));
+    if (!conf.ok())
+        return false;
+    for (const ShareInfo& s : ParseShareList(conf.out)) {
+        if (s.name.compare(u"global"_s, Qt::CaseInsensitive) != 0)
+            shares.append(s);
+    }
+    const ToolResult user = RunTool(kNet, NetArgs() + QStringList{u"usershare"_s, u"info"_s, u"--long"_s});
+    if (!user.ok()) {
+        if (Says(user, "usershares are currently disabled"))
+            return true;
+        return false;
+    }
+    for (const ShareInfo& s : ParseShareList(user.out)) {
+        const bool known = std::any_of(shares.cbegin(), shares.cend(), [&](const ShareInfo& o) {
+            return o.name.compare(s.name, Qt::CaseInsensitive) == 0;
+        });
+        if (!known)
+            shares.append(s);
+    }
+    return true;
+}
+
+int CShareSystemReal::AddShare(const QString& name, const QString& folder, const QString& comment,
+                               const QString& account)
+{
+    if (!IsSafeShareName(name) || !IsSafeAccountName(account) || !IsSafeFolderPath(folder))
+        return SHARE_E_REFUSED;
+    const SambaSettings samba = ReadSambaSettings();
+    if (!samba.installed)
+        return SHARE_E_FAILED;
+    if (!samba.usersharesEnabled)
+        return SHARE_E_DENIED;
+    const QString acl = samba.netbiosName + u'\\' + account + u":f"_s;
+    const ToolResult r =
+        RunTool(kNet, NetArgs() + QStringList{u"usershare"_s, u"add"_s, name, folder, comment, acl, u"guest_ok=n"_s});
+    if (r.ok())
+        return SHARE_OK;
+    if (Says(r, "usershares are currently disabled") || Says(r, "restricted to only sharing"))
+        return SHARE_E_DENIED;
+    return StatusOf(r);
+}
+
+int CShareSystemReal::DeleteShare(const QString& name)
+{
+    if (!IsSafeShareName(name))
+        return SHARE_E_REFUSED;
+    const ToolResult r = RunTool(kNet, NetArgs() + QStringList{u"usershare"_s, u"delete"_s, name});
+    if (r.ok())
+        return SHARE_OK;
+    QList<ShareInfo> shares;
+    if (EnumShares(shares)) {
+        const bool exists = std::any_of(shares.cbegin(), shares.cend(), [&](const ShareInfo& s) {
+            return s.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (!exists)
+            return SHARE_E_NOT_FOUND;
+    }
+    return StatusOf(r);
+}
+
+bool CShareSystemReal::AccountExists(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    return getpwnam(name.toUtf8().constData()) != nullptr;
+}
+
+int CShareSystemReal::AddAccount(const QString& name, const QString& password, const QString& comment)
+{
+    if (!IsSafeAccountName(name) || password.isEmpty() || password.contains(u'\n') || password.contains(QChar(0)))
+        return SHARE_E_REFUSED;
+    // Only a new account gets a Samba password here; an existing one is never taken over.
+    if (AccountExists(name))
+        return SHARE_E_EXISTS;
+    QString gecos = comment;
+    gecos.remove(u':');
+    ToolResult r = RunTool(
+        kUseradd, {u"--system"_s, u"--no-create-home"_s, u"--shell"_s, kNologin, u"--comment"_s, gecos, u"--"_s, name});
+    if (!r.ok())
+        return StatusOf(r);
+    const QByteArray pw = password.toUtf8();
+    QStringList args = m_smbConf.isEmpty() ? QStringList{} : QStringList{u"-c"_s, m_smbConf};
+    args << u"-L"_s << u"-s"_s << u"-a"_s << name;
+    r = RunTool(kSmbpasswd, args, pw + '\n' + pw + '\n');
+    return StatusOf(r);
+}
+
+int CShareSystemReal::GrantFolderAccess(const QString& folder, const QString& account)
+{
+    if (!IsSafeAccountName(account) || !IsSafeFolderPath(folder))
+        return SHARE_E_REFUSED;
+    const ToolResult get =
+        RunTool(kGetfacl, {u"--omit-header"_s, u"--absolute-names"_s, u"--"_s, folder}, {}, 30000, m_aclUid);
+    if (!get.ok())
+        return StatusOf(get);
+    const QByteArray entry = "user:" + account.toUtf8() + ':';
+    for (const QByteArray& line : get.out.split('\n')) {
+        if (line.startsWith(entry))
+            return SHARE_OK;
+    }
+    // An access entry for the folder and a default entry that new files and folders inherit.
+    const QString spec = u"u:"_s + account + u":rwx,d:u:"_s + account + u":rwx"_s;
+    return StatusOf(RunTool(kSetfacl, {u"-m"_s, spec, u"--"_s, folder}, {}, 30000, m_aclUid));
+}
+
+int CShareSystemReal::RevokeFolderAccess(const QString& folder, const QString& account)
+{
+    if (!IsSafeAccountName(account) || !IsSafeFolderPath(folder))
+        return SHARE_E_REFUSED;
+    const QString spec = u"u:"_s + account + u",d:u:"_s + account;
+    return StatusOf(RunTool(kSetfacl, {u"-x"_s, spec, u"--"_s, folder}, {}, 30000, m_aclUid));
+}
+
+QString CShareSystemReal::CurrentUserName()
+{
+    const passwd* pw = getpwuid(m_aclUid >= 0 ? static_cast<uid_t>(m_aclUid) : getuid());
+    return pw ? QString::fromUtf8(pw->pw_name) : QString();
+}
+
+QString CShareSystemReal::ComputerName()
+{
+    return QSysInfo::machineHostName();
+}
+
+QString CShareSystemReal::ComputerAddress()
+{
+    // The first IPv4 address the host's own name resolves to.
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) != 0)
+        return {};
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* list = nullptr;
+    if (getaddrinfo(host, nullptr, &hints, &list) != 0 || !list)
+        return {};
+    char text[INET_ADDRSTRLEN] = {};
+    const auto* in = reinterpret_cast<const sockaddr_in*>(list->ai_addr);
+    const bool ok = inet_ntop(AF_INET, &in->sin_addr, text, sizeof text) != nullptr;
+    freeaddrinfo(list);
+    return ok ? QString::fromLatin1(text) : QString();
+}
+
+SambaSettings CShareSystemReal::ReadSambaSettings()
+{
+    SambaSettings s;
+    s.installed = QFileInfo(kSmbd).isExecutable() && QFileInfo(kTestparm).isExecutable();
+    if (!s.installed)
+        return s;
+    QStringList args{u"-s"_s, u"-v"_s, u"-d0"_s};
+    if (!m_smbConf.isEmpty())
+        args << m_smbConf;
+    const ToolResult r = RunTool(kTestparm, args);
+    if (!r.ok())
+        return s;
+    QString path;
+    int maxShares = 0;
+    for (const auto& [key, value] : SectionOf(r.out, u"global"_s)) {
+        if (key == u"usershare path"_s)
+            path = value;
+        else if (key == u"usershare max shares"_s)
+            maxShares = value.toInt();
+        else if (key == u"guest only"_s)
+            s.forcedGuest = IsYes(value);
+        else if (key == u"security"_s)
+            s.domainMember = value.compare(u"ads"_s, Qt::CaseInsensitive) == 0 ||
+                             value.compare(u"domain"_s, Qt::CaseInsensitive) == 0;
+        else if (key == u"netbios name"_s)
+            s.netbiosName = value;
+    }
+    s.usersharesEnabled = maxShares > 0 && !path.isEmpty() && QFileInfo(path).isDir();
+    if (s.netbiosName.isEmpty())
+        s.netbiosName = ComputerName().section(u'.', 0, 0).toUpper();
+    return s;
+}
+
+} // namespace abe
