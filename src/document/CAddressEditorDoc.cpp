@@ -15,7 +15,6 @@
 #include <QDateTime>
 
 #include <algorithm>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -43,23 +42,6 @@ constexpr quint16 kPrinterBooksExceptFax = 0x0600;
 qint64 Now()
 {
     return QDateTime::currentSecsSinceEpoch();
-}
-
-// The library asks for the device password through this; the text goes straight into the
-// library's buffer and nowhere else.
-int PasswordPrompt(void* context, char* password, size_t cap)
-{
-    auto* ui = static_cast<abe::IDocumentUi*>(context);
-    if (!ui || !password || cap == 0)
-        return 1;
-    QString text;
-    if (!ui->AskDevicePassword(text))
-        return 1;
-    const QByteArray bytes = text.toUtf8();
-    const size_t n = std::min(size_t(bytes.size()), cap - 1);
-    std::memcpy(password, bytes.constData(), n);
-    password[n] = '\0';
-    return 0;
 }
 
 abe::QuickShareRecord ToQuick(const CAdrShareData& r)
@@ -168,12 +150,10 @@ CAddressEditorDoc::CAddressEditorDoc(Services services)
       m_stateFile(services.stateFile), m_commandLine(services.commandLine), m_helpFilePath(services.helpFilePath),
       m_io(std::move(services.io)), m_history(services.ui), m_bVistaOrLater(services.vistaOrLater ? 1 : 0)
 {
-    Abif_SetPasswordPrompt(&PasswordPrompt, m_ui);
 }
 
 CAddressEditorDoc::~CAddressEditorDoc()
 {
-    Abif_SetPasswordPrompt(nullptr, nullptr);
     m_userInfo.SetColumnData(m_columnOrder, m_columnData);
     m_userInfo.SetLastFileName(m_strPcFaxPath);
 }

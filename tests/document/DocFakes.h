@@ -167,6 +167,11 @@ public:
                 device.RemoveKind(k);
         device.CopyKindsFrom(data, kinds);
         device.ClearModified(0x0317);
+        // The device keeps no shared-folder records.
+        CAdrData servers;
+        servers.CopyKindsFrom(&device, ADR_AIOSERVER);
+        for (const auto& [id, entry] : servers.AioServerMap())
+            device.PutAioServer(entry.get(), nullptr);
         for (quint16 k : {ADR_AIOFAX, ADR_AIOEMAIL, ADR_AIOSERVER, ADR_AIOFAXGROUP, ADR_AIOEMAILGROUP})
             data->RemoveKind(k);
         data->CopyKindsFrom(&device, 0x0317);
