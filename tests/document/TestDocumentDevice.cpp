@@ -191,14 +191,22 @@ private Q_SLOTS:
         QCOMPARE(again->GetPcFaxPath(), CAdrInputOutput::GetDefaultPcFaxFilePath());
     }
 
+    // Offline, with a PC fax file on the command line that is not a PC fax book: the default
+    // file is opened instead.
     void startupOffline()
     {
         m_ui.connection = [](ConnectionChoice& c) {
             c.connectType = 2;
             return true;
         };
-        auto doc = Start({});
+        const QString bad = m_case->filePath(u"bad.sad"_s);
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not an address book");
+        f.close();
+        auto doc = Start({bad});
         QVERIFY(doc);
+        QCOMPARE(doc->GetPcFaxPath(), CAdrInputOutput::GetDefaultPcFaxFilePath());
         QCOMPARE(m_ui.dialogs, QStringList{u"connection"_s});
         QVERIFY(!doc->IsPrinterBookLoaded());
         QVERIFY(!doc->IsCommandEnabled(ID_FILE_SAVE_PRINTER));
