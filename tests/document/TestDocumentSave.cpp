@@ -187,7 +187,9 @@ private Q_SLOTS:
         QTest::newRow("cancel") << true << true << int(IDCANCEL) << 0 << QStringList{};
         QTest::newRow("no") << true << true << int(IDNO) << 1 << QStringList{};
         QTest::newRow("yes, file") << true << true << int(IDYES) << 1 << QStringList{};
-        QTest::newRow("yes, no file") << true << false << int(IDYES) << 1 << QStringList{u"saveAs"_s};
+        // Only the PC fax book is saved; the printer changes keep the window open.
+        QTest::newRow("yes, no file") << true << false << int(IDYES) << 0 << QStringList{u"saveAs"_s};
+        QTest::newRow("yes, save fails") << true << true << int(-1) << 0 << QStringList{};
     }
     void queryClose()
     {
@@ -213,13 +215,20 @@ private Q_SLOTS:
             editBoth();
         f->ui.dialogs.clear();
         f->ui.savePath = u"/docs/new.sad"_s;
+        if (answer == -1) {
+            answer = IDYES;
+            f->io->fileWriteResult = 5;
+        }
         if (answer)
             f->ui.prompt.answerNext(answer);
         const int calls = f->io->deviceCalls;
         QCOMPARE(f->doc->QueryCloseDocument(), result);
-        QCOMPARE(f->ui.prompt.ids(), changed ? QList<int>{61243} : QList<int>{});
+        if (!f->io->fileWriteResult)
+            QCOMPARE(f->ui.prompt.ids(), changed ? QList<int>{61243} : QList<int>{});
         QCOMPARE(f->ui.dialogs, dialogs);
-        if (answer == IDYES) {
+        if (answer == IDYES && f->io->fileWriteResult) {
+            QCOMPARE(f->ui.prompt.ids(), (QList<int>{61243, 61315}));
+        } else if (answer == IDYES) {
             QVERIFY(!f->doc->IsPcFaxModified());
             QCOMPARE(f->io->deviceCalls, hasFile ? calls + 1 : calls);
             QCOMPARE(f->doc->IsPrinterModified(), !hasFile);
