@@ -62,6 +62,20 @@ struct ShareSetup
         f.doc->SetQuickSettingState(q);
         return true;
     }
+    // A new run of the program against the same device and state file.
+    bool Restart()
+    {
+        const CAdrData device = f.io->device;
+        f.doc.reset();
+        f.gateway = std::make_unique<FakeGateway>();
+        f.io = f.gateway.get();
+        f.io->device = device;
+        return f.Start({u"-USB"_s}, [this](CAddressEditorDoc::Services& svc) {
+            svc.scanShare = &share;
+            svc.shareOps = &ops;
+            svc.stateFile = &stateFile;
+        });
+    }
     // The server entry dialog gives entry 1 an auto-shared folder.
     void EditShare(const QString& folder, const QString& shareName)
     {
@@ -648,6 +662,28 @@ private Q_SLOTS:
             QCOMPARE(list.GetSize(), 1);
             QCOMPARE(list.GetAt(0)->GetAutoShare(), quint8(0));
         }
+    }
+
+    // The next start reads the state file back, attaches the record to its server entry and
+    // offers to share the folder again when the share was lost.
+    void lostShareOfferedAtStart()
+    {
+        ShareSetup setup(*f);
+        QVERIFY(setup.Start());
+        setup.EditShare(setup.folderA, u"SCAN_AAAA0001$"_s);
+        f->doc->SavePrinterBook();
+        QCOMPARE(setup.sys.DeleteShare(u"SCAN_AAAA0001$"_s), 0);
+        f->ui.prompt.shown.clear();
+        f->ui.prompt.answerNext(IDYES);
+        QVERIFY(setup.Restart());
+        QCOMPARE(f->ui.prompt.ids(), QList<int>{104});
+        QCOMPARE(setup.Shares(), QStringList{u"SCAN_AAAA0001$=A"_s});
+        QCOMPARE(f->doc->QuickSettingState().m_scanUserName, u"scanuser"_s);
+        CAdrMemberAioServer e;
+        CAdrShareData attached;
+        QCOMPARE(f->Current().GetAioServer(1, &e, &attached), 0);
+        QCOMPARE(QDir(attached.GetFolder()).dirName(), u"A"_s);
+        QCOMPARE(attached.GetListNumber(), quint16(1));
     }
 };
 
