@@ -69,6 +69,7 @@ public:
 
     // Records sorted by ID per kind; of duplicates the last one added wins.
     Book Canonical() const;
+    bool IsCanonical() const;
     // Keeps only the kinds in mask.
     Book Only(uint32_t mask) const;
     bool Empty() const;
