@@ -141,7 +141,7 @@ bool DeviceState::HoldDelayed(Book& proposed) const
 bool DeviceState::Commit(const Book& next)
 {
     if (!m_bookPath.empty() &&
-        !WriteFileAtomic(m_bookPath, WrapContainer(kMagicDevice, SerializeBook(next, kPrinterKinds))))
+        !WriteFileAtomicPrivate(m_bookPath, WrapContainer(kMagicDevice, SerializeBook(next, kPrinterKinds))))
         return false;
     m_book = next;
     m_readAnswer.reset();

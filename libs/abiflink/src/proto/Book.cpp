@@ -113,10 +113,12 @@ bool ParseBook(ByteView in, Book& out, uint32_t allowedMask)
     return true;
 }
 
-bool ValidateBook(const Book& book)
+bool ValidateBook(const Book& book, uint32_t mask)
 {
     for (int ki = 0; ki < kKindCount; ++ki) {
         const auto k = static_cast<Kind>(ki);
+        if (!(mask & KindBit(k)))
+            continue;
         const size_t n = book.Count(k);
         if (n > kKinds[k].maxCount)
             return false;
