@@ -1,5 +1,6 @@
 // The gateway against the device simulator over real sockets: read, update, multi-device
 // write, the password prompt and the fault switches.
+#include "CorruptDevice.h"
 #include "ScriptedIoUi.h"
 #include "SimDevice.h"
 #include "gateway/AdrIoCodes.h"
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void password();
     void passwordCancelled();
     void delayedStart();
+    void corruptAnswer();
     void writeDevices();
 
 private:
@@ -303,6 +305,22 @@ void TestAdrIoDevice::delayedStart()
     CAdrData read;
     QCOMPARE(other.ReadDevice(&read), IO_OK);
     QVERIFY(SamePrinterBook(read, data));
+}
+
+// The library refuses a device book that breaks the device's rules, and so does the gateway.
+void TestAdrIoDevice::corruptAnswer()
+{
+    CorruptDevice device;
+    const QString address = SimDevice::Address(++m_host);
+    QVERIFY(device.Start(address.toStdString(), SimDevice::Port()));
+    QCOMPARE(m_io->SetDestinationDevice(ABIF_CONNECT_NETWORK, address + u':' + QString::number(SimDevice::Port())), 0);
+    CAdrData data = PrinterBook();
+    const CAdrData before = data;
+    QCOMPARE(m_io->ReadDevice(&data), IO_E_CORRUPT);
+    QVERIFY(SamePrinterBook(data, before));
+    QCOMPARE(m_io->UpdateDevice(&data), IO_E_CORRUPT);
+    QVERIFY(SamePrinterBook(data, before));
+    QVERIFY(!m_io->DeviceHandle());
 }
 
 void TestAdrIoDevice::writeDevices()
