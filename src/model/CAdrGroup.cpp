@@ -14,7 +14,7 @@ void CAdrGroup::SetID(quint16 id)
 
 void CAdrGroup::AddMember(quint16 id)
 {
-    if (m_members.size() < GetCapacity())
+    if (m_ids.size() < GetCapacity())
         SetMemberMark(id, 1);
 }
 
@@ -36,40 +36,63 @@ quint16 CAdrGroup::GetFreeMemberCount() const
 void CAdrGroup::RemoveMember(quint16 id)
 {
     const qsizetype i = FindIndex(id);
-    if (i >= 0)
-        m_members.removeAt(i);
+    if (i < 0)
+        return;
+    m_ids.removeAt(i);
+    if (!m_marks.isEmpty())
+        m_marks.removeAt(i);
 }
 
 int CAdrGroup::GetMemberCount() const
 {
-    return int(std::count_if(m_members.cbegin(), m_members.cend(), [](const MemberMark& m) { return m.mark != 0; }));
+    if (m_marks.isEmpty())
+        return int(m_ids.size());
+    return int(std::count_if(m_marks.cbegin(), m_marks.cend(), [](qint32 mark) { return mark != 0; }));
 }
 
 bool CAdrGroup::IsMember(quint16 id) const
 {
     const qsizetype i = FindIndex(id);
-    return i >= 0 && m_members.at(i).mark == 1;
+    return i >= 0 && MarkAt(i) == 1;
 }
 
 QList<quint16> CAdrGroup::GetMemberIDs() const
 {
+    if (m_marks.isEmpty())
+        return m_ids;
     QList<quint16> ids;
-    ids.reserve(m_members.size());
-    for (const MemberMark& m : m_members) {
-        if (m.mark != 0)
-            ids.append(m.id);
+    ids.reserve(m_ids.size());
+    for (qsizetype i = 0; i < m_ids.size(); ++i) {
+        if (m_marks.at(i) != 0)
+            ids.append(m_ids.at(i));
     }
     return ids;
 }
 
+QList<CAdrGroup::MemberMark> CAdrGroup::GetMemberSet() const
+{
+    QList<MemberMark> set;
+    set.reserve(m_ids.size());
+    for (qsizetype i = 0; i < m_ids.size(); ++i)
+        set.append(MemberMark{m_ids.at(i), MarkAt(i)});
+    return set;
+}
+
 void CAdrGroup::SetMemberMark(quint16 id, qint32 mark)
 {
-    const auto it = std::lower_bound(m_members.begin(), m_members.end(), id,
-                                     [](const MemberMark& m, quint16 value) { return m.id < value; });
-    if (it != m_members.end() && it->id == id)
-        it->mark = mark;
-    else
-        m_members.insert(it, MemberMark{id, mark});
+    const bool tracked = !m_marks.isEmpty() || mark != 1;
+    if (tracked && m_marks.isEmpty())
+        m_marks = QList<qint32>(m_ids.size(), 1);
+    const auto it = std::lower_bound(m_ids.begin(), m_ids.end(), id);
+    const qsizetype i = it - m_ids.begin();
+    if (it != m_ids.end() && *it == id) {
+        if (tracked)
+            m_marks[i] = mark;
+        return;
+    }
+    m_ids.insert(i, id);
+    if (tracked)
+        m_marks.insert(i, mark);
 }
 
 void CAdrGroup::GetMemberDifference(const CAdrGroup* other, QList<quint16>& out) const
@@ -77,13 +100,13 @@ void CAdrGroup::GetMemberDifference(const CAdrGroup* other, QList<quint16>& out)
     if (!other)
         return;
     out.clear();
-    for (const MemberMark& m : m_members) {
-        if (m.mark != 0 && !other->IsMember(m.id))
-            out.append(m.id);
+    for (qsizetype i = 0; i < m_ids.size(); ++i) {
+        if (MarkAt(i) != 0 && !other->IsMember(m_ids.at(i)))
+            out.append(m_ids.at(i));
     }
-    for (const MemberMark& m : other->m_members) {
-        if (m.mark != 0 && !IsMember(m.id))
-            out.append(m.id);
+    for (qsizetype i = 0; i < other->m_ids.size(); ++i) {
+        if (other->MarkAt(i) != 0 && !IsMember(other->m_ids.at(i)))
+            out.append(other->m_ids.at(i));
     }
 }
 
@@ -92,45 +115,40 @@ void CAdrGroup::CopyGroupFrom(const CAdrGroup& source)
     SetID(source.GetID());
     m_name = source.m_name;
     // The usual set is already clean; sharing it keeps a copy cheap.
-    if (source.AllMembersInRange())
-        m_members = source.m_members;
-    else
-        m_members = source.MembersInRange();
+    m_ids = source.AllMembersInRange() ? source.m_ids : source.MembersInRange();
+    m_marks.clear();
 }
 
 bool CAdrGroup::IsEqualGroup(const CAdrGroup& other) const
 {
     if (m_id != other.m_id || m_name != other.m_name)
         return false;
-    const bool cleanHere = AllMembersInRange();
-    const bool cleanThere = other.AllMembersInRange();
-    if (cleanHere && cleanThere)
-        return m_members == other.m_members;
+    if (AllMembersInRange() && other.AllMembersInRange())
+        return m_ids == other.m_ids;
     return MembersInRange() == other.MembersInRange();
 }
 
-QList<CAdrGroup::MemberMark> CAdrGroup::MembersInRange() const
+QList<quint16> CAdrGroup::MembersInRange() const
 {
-    QList<MemberMark> out;
-    out.reserve(m_members.size());
+    QList<quint16> out;
+    out.reserve(m_ids.size());
     const quint16 max = GetMemberMaxID();
-    for (const MemberMark& m : m_members) {
-        if (m.mark == 1 && m.id >= 1 && m.id <= max)
-            out.append(MemberMark{m.id, 1});
+    for (qsizetype i = 0; i < m_ids.size(); ++i) {
+        const quint16 id = m_ids.at(i);
+        if (MarkAt(i) == 1 && id >= 1 && id <= max)
+            out.append(id);
     }
     return out;
 }
 
 bool CAdrGroup::AllMembersInRange() const
 {
-    const quint16 max = GetMemberMaxID();
-    return std::all_of(m_members.cbegin(), m_members.cend(),
-                       [max](const MemberMark& m) { return m.mark == 1 && m.id >= 1 && m.id <= max; });
+    // Sorted: the ends tell.
+    return m_marks.isEmpty() && (m_ids.isEmpty() || (m_ids.constFirst() >= 1 && m_ids.constLast() <= GetMemberMaxID()));
 }
 
 qsizetype CAdrGroup::FindIndex(quint16 id) const
 {
-    const auto it = std::lower_bound(m_members.cbegin(), m_members.cend(), id,
-                                     [](const MemberMark& m, quint16 value) { return m.id < value; });
-    return (it != m_members.cend() && it->id == id) ? qsizetype(it - m_members.cbegin()) : -1;
+    const auto it = std::lower_bound(m_ids.cbegin(), m_ids.cend(), id);
+    return (it != m_ids.cend() && *it == id) ? qsizetype(it - m_ids.cbegin()) : -1;
 }

@@ -52,10 +52,14 @@ public:
     // IDs with a non-zero mark, in the member set's order (ascending).
     QList<quint16> GetMemberIDs() const;
     // The raw member set, ascending by ID.
-    const QList<MemberMark>& GetMemberSet() const { return m_members; }
+    QList<MemberMark> GetMemberSet() const;
     // Puts an ID with any mark directly, without the capacity check.
     void SetMemberMark(quint16 id, qint32 mark);
-    void RemoveAllMembers() { m_members.clear(); }
+    void RemoveAllMembers()
+    {
+        m_ids.clear();
+        m_marks.clear();
+    }
 
     // Empties `out`, then appends the members of this group that are not members of `other`,
     // then the members of `other` that are not members of this group. A null `other` leaves
@@ -77,11 +81,15 @@ protected:
     qint32 m_modified = 0;
     quint16 m_id = 0;
     QString m_name;
-    QList<MemberMark> m_members; // ascending by ID
+    // The member set: IDs ascending, and their marks in parallel, or no marks at all while every
+    // mark is 1 (the usual case, which keeps ten snapshots of large groups small).
+    QList<quint16> m_ids;
+    QList<qint32> m_marks;
 
 private:
+    qint32 MarkAt(qsizetype index) const { return m_marks.isEmpty() ? 1 : m_marks.at(index); }
     // Members (mark 1) within 1..GetMemberMaxID(), ascending.
-    QList<MemberMark> MembersInRange() const;
+    QList<quint16> MembersInRange() const;
     bool AllMembersInRange() const;
     qsizetype FindIndex(quint16 id) const;
 };

@@ -5,6 +5,8 @@
 #include "scansetup/CScanShare.h"
 #include "scansetup/CScanShareHelperClient.h"
 
+#include <QDir>
+
 #include <unistd.h>
 
 namespace abe {
@@ -47,7 +49,8 @@ int CDocShareOps::DoShareFolder(const QString& folder, const QString& shareName,
     // The helper needs no password to share: the account has its own already.
     Q_UNUSED(password);
     IElevatedHelper* helper = Helper();
-    if (!helper || helper->ShareFolder(folder, shareName, loginName, Str(kShareRemark)) != 0) {
+    // The helper takes normalised paths only.
+    if (!helper || helper->ShareFolder(QDir::cleanPath(folder), shareName, loginName, Str(kShareRemark)) != 0) {
         m_prompt.Message(kMsgCannotShare);
         return -1;
     }

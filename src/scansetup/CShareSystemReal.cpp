@@ -3,6 +3,7 @@
 #include "scansetup/ShareNames.h"
 #include "scansetup/ToolRunner.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 
@@ -11,6 +12,7 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace abe {
@@ -24,6 +26,7 @@ const QString kTestparm = u"/usr/bin/testparm"_s;
 const QString kSmbd = u"/usr/sbin/smbd"_s;
 const QString kUseradd = u"/usr/sbin/useradd"_s;
 const QString kSmbpasswd = u"/usr/bin/smbpasswd"_s;
+const QString kUserdel = u"/usr/sbin/userdel"_s;
 const QString kGetfacl = u"/usr/bin/getfacl"_s;
 const QString kSetfacl = u"/usr/bin/setfacl"_s;
 const QString kNologin = u"/usr/sbin/nologin"_s;
@@ -179,6 +182,10 @@ int CShareSystemReal::AddAccount(const QString& name, const QString& password, c
     QStringList args = m_smbConf.isEmpty() ? QStringList{} : QStringList{u"-c"_s, m_smbConf};
     args << u"-L"_s << u"-s"_s << u"-a"_s << name;
     r = RunTool(kSmbpasswd, args, pw + '\n' + pw + '\n');
+    if (!r.ok()) {
+        // Without its Samba password the account is of no use, and it would block a retry.
+        RunTool(kUserdel, {u"--"_s, name});
+    }
     return StatusOf(r);
 }
 
@@ -196,16 +203,41 @@ int CShareSystemReal::GrantFolderAccess(const QString& folder, const QString& ac
             return SHARE_OK;
     }
     // An access entry for the folder and a default entry that new files and folders inherit.
-    const QString spec = u"u:"_s + account + u":rwx,d:u:"_s + account + u":rwx"_s;
-    return StatusOf(RunTool(kSetfacl, {u"-m"_s, spec, u"--"_s, folder}, {}, 30000, m_aclUid));
+    const QString entries = u"u:"_s + account + u":rwx,d:u:"_s + account + u":rwx"_s;
+    const int r = StatusOf(RunTool(kSetfacl, {u"-m"_s, entries, u"--"_s, folder}, {}, 30000, m_aclUid));
+    if (r == SHARE_OK)
+        GrantTraverse(folder, account);
+    return r;
+}
+
+void CShareSystemReal::GrantTraverse(const QString& folder, const QString& account)
+{
+    // Samba has to walk down to the shared folder as the account. Folders above it that the
+    // acting user owns and that keep others out (a home folder of mode 0700) get a search-only
+    // entry for the account; nothing in them becomes readable. Folders of other owners stay.
+    const uid_t owner = m_aclUid >= 0 ? static_cast<uid_t>(m_aclUid) : getuid();
+    QString dir = folder;
+    while (true) {
+        dir = dir.left(dir.lastIndexOf(u'/'));
+        if (dir.isEmpty())
+            break;
+        struct stat st
+        {
+        };
+        if (lstat(QFile::encodeName(dir).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            break;
+        if (st.st_uid != owner || (st.st_mode & S_IXOTH))
+            continue;
+        RunTool(kSetfacl, {u"-m"_s, u"u:"_s + account + u":x"_s, u"--"_s, dir}, {}, 30000, m_aclUid);
+    }
 }
 
 int CShareSystemReal::RevokeFolderAccess(const QString& folder, const QString& account)
 {
     if (!IsSafeAccountName(account) || !IsSafeFolderPath(folder))
         return SHARE_E_REFUSED;
-    const QString spec = u"u:"_s + account + u",d:u:"_s + account;
-    return StatusOf(RunTool(kSetfacl, {u"-x"_s, spec, u"--"_s, folder}, {}, 30000, m_aclUid));
+    const QString entries = u"u:"_s + account + u",d:u:"_s + account;
+    return StatusOf(RunTool(kSetfacl, {u"-x"_s, entries, u"--"_s, folder}, {}, 30000, m_aclUid));
 }
 
 QString CShareSystemReal::CurrentUserName()

@@ -36,6 +36,7 @@ public:
 
 private:
     QStringList NetArgs() const;
+    void GrantTraverse(const QString& folder, const QString& account);
     QString m_smbConf;
     int m_aclUid = -1;
 };

@@ -120,6 +120,9 @@ private Q_SLOTS:
     void tblMapEquality_data();
     void tblMapEquality();
     void deepCopy();
+    void shareDataEquality_data();
+    void shareDataEquality();
+    void shareDataMatching();
 };
 
 void TestAdrData::putGetCopies()
@@ -467,6 +470,77 @@ void TestAdrData::deepCopy()
     b = a;
     QVERIFY(b.IsEqualPcFaxBook(&a));
     QCOMPARE(b.GetRecordCount(ADR_AIOFAX), 1);
+}
+
+void TestAdrData::shareDataEquality_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("equalMode0");
+    QTest::addColumn<bool>("equalMode2");
+    QTest::addRow("same") << 0 << true << true;
+    QTest::addRow("list number") << 1 << false << true;
+    QTest::addRow("server id") << 2 << false << true;
+    QTest::addRow("auto share flag") << 3 << false << false;
+    QTest::addRow("use scan user") << 4 << false << false;
+    QTest::addRow("folder") << 5 << false << false;
+    QTest::addRow("password case") << 6 << false << false;
+}
+
+void TestAdrData::shareDataEquality()
+{
+    QFETCH(int, change);
+    auto a = Share(3);
+    a.SetListNumber(1);
+    a.SetLoginPassword(u"secret"_s);
+    CAdrShareData b(&a);
+    switch (change) {
+    case 1:
+        b.SetListNumber(2);
+        break;
+    case 2:
+        b.SetServerID(4);
+        break;
+    case 3:
+        b.SetAutoShare(1);
+        break;
+    case 4:
+        b.SetUseScanUser(1);
+        break;
+    case 5:
+        b.SetFolder(u"/elsewhere"_s);
+        break;
+    case 6:
+        b.SetLoginPassword(u"Secret"_s);
+        break;
+    default:
+        break;
+    }
+    QTEST(a.IsEqual(&b), "equalMode0");
+    QTEST(a.IsEqual(&b, 2), "equalMode2");
+    QVERIFY(!a.IsEqual(nullptr, 2));
+    const CAdrShareData fromNull(nullptr);
+    const CAdrShareData defaults;
+    QVERIFY(fromNull.IsEqual(&defaults));
+}
+
+void TestAdrData::shareDataMatching()
+{
+    auto entry = Server(6);
+    entry.SetPath(u"scans"_s);
+    entry.SetLoginName(u"scanuser"_s);
+    entry.SetLoginPassword(u"pw"_s);
+    auto share = Share(6);
+    share.SetPath(u"scans"_s);
+    share.SetLoginName(u"scanuser"_s);
+    share.SetLoginPassword(u"pw"_s);
+    share.SetComputer(u"other-name"_s); // computer, folder and flags are not compared
+    QVERIFY(share.Matches(&entry));
+    entry.SetLoginPassword(u"changed"_s);
+    QVERIFY(!share.Matches(&entry));
+    entry.SetLoginPassword(u"pw"_s);
+    share.SetServerID(7);
+    QVERIFY(!share.Matches(&entry));
+    QVERIFY(!share.Matches(nullptr));
 }
 
 QTEST_GUILESS_MAIN(TestAdrData)

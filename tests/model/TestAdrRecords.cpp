@@ -337,6 +337,12 @@ void TestAdrRecords::groupEqualityIgnoresMarksOutsideMembership()
     CAdrGroupAioFax b(a);
     b.SetMemberMark(11, 0); // present with mark 0: not a member
     QVERIFY(a.IsEqual(&b));
+    QCOMPARE(b.GetMemberCount(), 1);
+    QCOMPARE(b.GetMemberSet().size(), 2);
+    QVERIFY(!b.IsMember(11));
+    b.SetMemberMark(11, 1);
+    QVERIFY(b.IsMember(11));
+    b.RemoveMember(11);
     b.AddMember(12);
     QVERIFY(!a.IsEqual(&b));
 }

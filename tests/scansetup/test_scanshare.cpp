@@ -5,13 +5,17 @@
 #include "scansetup/CScanShare.h"
 #include "scansetup/CScanShareHelperClient.h"
 #include "scansetup/CShareSystemSandbox.h"
+#include "scansetup/ToolRunner.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace abe;
 using namespace Qt::Literals::StringLiterals;
@@ -84,6 +88,25 @@ private Q_SLOTS:
         m_share = std::make_unique<CScanShare>(*m_sys, m_prompt);
         m_folder = NewFolder(u"Scans"_s);
         QCOMPARE(m_sys->AddAccount(u"KORVA_scan0001"_s, u"pw"_s, {}), int(SHARE_OK));
+    }
+
+    // Tools get their input on stdin, never outlive their time-out, and can run as another user.
+    void toolRunner()
+    {
+        const ToolResult cat = RunTool(u"/bin/cat"_s, {}, "secret on stdin\n");
+        QVERIFY(cat.ok());
+        QCOMPARE(cat.out, QByteArray("secret on stdin\n"));
+        QElapsedTimer t;
+        t.start();
+        const ToolResult slow = RunTool(u"/bin/sleep"_s, {u"30"_s}, {}, 300);
+        QVERIFY(slow.timedOut);
+        QVERIFY(!slow.ok());
+        QVERIFY(t.elapsed() < 10000);
+        QVERIFY(!RunTool(u"/nonexistent/tool"_s, {}).started);
+        // No shell: metacharacters are plain text.
+        QCOMPARE(RunTool(u"/bin/echo"_s, {u"$(id) ; true"_s}).out, QByteArray("$(id) ; true\n"));
+        if (geteuid() == 0)
+            QCOMPARE(RunTool(u"/usr/bin/id"_s, {u"-u"_s}, {}, 5000, 65534).out.trimmed(), QByteArray("65534"));
     }
 
     void uncPaths_data()
@@ -387,6 +410,8 @@ private Q_SLOTS:
         QCOMPARE(m_prompt.ids(), (QList<int>{11318, 11409, 11409}));
         QVERIFY(helperSide.EnumShares(shares));
         QVERIFY(shares.isEmpty());
+        // Names in other scripts are shared as well.
+        QCOMPARE(ops.DoShareFolder(m_folder, u"Ordner Übersicht"_s, u"KORVA_hlp00001"_s, u"x"_s), 0);
     }
 };
 

@@ -191,6 +191,16 @@ private Q_SLOTS:
         QVERIFY(share.IsAutoShareAvailable());
     }
 
+    // An account whose Samba password cannot be set is not left behind half made.
+    void accountWithoutSambaPasswordRemoved()
+    {
+        CShareSystemReal broken(m_tmp.filePath(u"missing.conf"_s));
+        const QString user = u"KORVA_half"_s + QString::number(getpid() % 100000);
+        m_accounts << user;
+        QVERIFY(broken.AddAccount(user, u"Pw0123456789ab"_s, u"c"_s) != SHARE_OK);
+        QVERIFY(!broken.AccountExists(user));
+    }
+
     // The direct operations, as the program running as root does them.
     void scanToShareDirect()
     {
@@ -206,7 +216,10 @@ private Q_SLOTS:
         QVERIFY(pw);
         QCOMPARE(QString::fromUtf8(pw->pw_shell), u"/usr/sbin/nologin"_s);
 
-        const QString folder = NewFolder(u"Scans"_s);
+        // Below a folder that keeps others out, as a home folder does.
+        const QString home = NewFolder(u"home"_s);
+        QCOMPARE(chmod(QFile::encodeName(home).constData(), 0700), 0);
+        const QString folder = NewFolder(u"home/Scans"_s);
         const QString name = share.GenerateShareName();
         QVERIFY(!name.isEmpty());
         QCOMPARE(share.ShareFolder(folder, name, user), 0);

@@ -36,6 +36,7 @@ extern "C" {
 #define ABIF_E_BOOK_IN_USE 0x2000000Fu
 #define ABIF_E_CORRUPT 0x20000011u          /* corrupt data or wrong format */
 #define ABIF_E_DELAYED_START 0x20000012u    /* saved, except fax entries held by delayed-start faxes */
+#define ABIF_E_CONNECTION 0x22010002u       /* multi-device write: the device could not be reached */
 
 /* AbifDevice_GetStatus: the top byte of the status word is ABIF_STATUS_READY when the device is ready. */
 #define ABIF_STATUS_READY 0x21u
@@ -67,7 +68,9 @@ typedef struct AbifDeviceItem {
     const char* address;   /* UTF-8; IPv6 in square brackets */
     uint16_t panelLock;    /* 0-9999, 0xFFFF for none */
     uint16_t reserved2;
-    uint32_t status;       /* set to ABIF_E_FAILED by the caller; the device's result afterwards */
+    uint32_t status;       /* set to ABIF_E_FAILED by the caller; the device's result afterwards:
+                              0, ABIF_E_PASSWORD_NEEDED (wrong or missing panel lock password),
+                              ABIF_E_DELAYED_START, ABIF_E_CONNECTION, or another ABIF_E_* code */
 } AbifDeviceItem;
 
 typedef struct AbifData* ABIF_DATA;

@@ -1,0 +1,325 @@
+// Device calls: one connection per call, a deadline on the whole exchange.
+#include "AbifHandle.h"
+#include "proto/Net.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace abif;
+
+namespace {
+
+constexpr uint8_t kDeviceMagic[4] = {'A', 'B', 'D', 'V'};
+constexpr uint8_t kPasswordMagic[4] = {'A', 'B', 'P', 'W'};
+constexpr size_t kMaxAddress = 255;
+constexpr int kDefaultTimeoutMs = 5000;
+constexpr unsigned kMaxWriters = 32;
+
+struct Target
+{
+    int method = ABIF_CONNECT_NETWORK;
+    std::string address;
+};
+
+int TimeoutMs()
+{
+    const char* env = std::getenv("ABIFLINK_TIMEOUT_MS");
+    if (env && *env) {
+        char* end = nullptr;
+        const long v = std::strtol(env, &end, 10);
+        if (end && *end == 0 && v > 0 && v < kDefaultTimeoutMs)
+            return static_cast<int>(v);
+    }
+    return kDefaultTimeoutMs;
+}
+
+uint16_t DevicePort()
+{
+    const char* env = std::getenv("ABIFLINK_PORT");
+    if (env && *env) {
+        char* end = nullptr;
+        const long v = std::strtol(env, &end, 10);
+        if (end && *end == 0 && v > 0 && v <= 65535)
+            return static_cast<uint16_t>(v);
+    }
+    return kDefaultPort;
+}
+
+std::string UsbSocketPath()
+{
+    if (const char* env = std::getenv("ABIFLINK_USB_SOCKET"); env && *env)
+        return env;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return std::string(runtime && *runtime ? runtime : "/tmp") + "/zpdn41-usb.sock";
+}
+
+bool LoadTarget(const unsigned char* device, Target& t)
+{
+    if (!device || std::memcmp(device, kDeviceMagic, 4) != 0 || device[4] > ABIF_CONNECT_NETWORK)
+        return false;
+    const uint16_t len = GetLe16(device + 6);
+    if (len > kMaxAddress)
+        return false;
+    t.method = device[4];
+    t.address.assign(reinterpret_cast<const char*>(device + 8), len);
+    return true;
+}
+
+Auth MakeAuth(const unsigned char* passwordBlock, const Hello& hello)
+{
+    Auth a;
+    if (passwordBlock && std::memcmp(passwordBlock, kPasswordMagic, 4) == 0) {
+        Digest verifier;
+        std::memcpy(verifier.data(), passwordBlock + 4, verifier.size());
+        a.present = true;
+        a.proof = AuthProof(verifier, hello.nonce);
+    }
+    return a;
+}
+
+struct Session
+{
+    Fd fd;
+    Hello hello;
+    Deadline deadline;
+};
+
+// Connects and takes the device's greeting; 0 or ABIF_E_COMMUNICATION.
+uint32_t Open(const Target& t, Session& s)
+{
+    s.deadline = Clock::now() + std::chrono::milliseconds(TimeoutMs());
+    if (t.method == ABIF_CONNECT_USB) {
+        s.fd = ConnectUnix(UsbSocketPath(), s.deadline);
+    } else {
+        std::string host;
+        uint16_t port = DevicePort();
+        if (!SplitHostPort(t.address, host, port))
+            return ABIF_E_INVALID_ARGUMENT;
+        s.fd = ConnectTcp(host, port, s.deadline);
+    }
+    if (!s.fd)
+        return ABIF_E_COMMUNICATION;
+    Msg type;
+    Bytes payload;
+    if (!RecvFrame(s.fd.Get(), type, payload, s.deadline) || type != Msg::Hello || !ParseHello(payload, s.hello) ||
+        s.hello.version != kProtocolVersion)
+        return ABIF_E_COMMUNICATION;
+    return ABIF_OK;
+}
+
+// Sends one request and takes its answer. An Error frame yields its code.
+uint32_t Exchange(Session& s, Msg request, ByteView payload, Msg expected, Bytes& answer)
+{
+    Msg type;
+    if (!SendFrame(s.fd.Get(), request, payload, s.deadline) || !RecvFrame(s.fd.Get(), type, answer, s.deadline))
+        return ABIF_E_COMMUNICATION;
+    if (type == Msg::Error) {
+        uint32_t code = ABIF_E_COMMUNICATION;
+        return ParseResult(answer, code, nullptr) && code != ABIF_OK ? code : ABIF_E_COMMUNICATION;
+    }
+    return type == expected ? ABIF_OK : ABIF_E_COMMUNICATION;
+}
+
+// The printer kinds of a handle replaced by a book from the device.
+void TakePrinterKinds(AbifData& data, const Book& fromDevice)
+{
+    for (int ki = 0; ki < kKindCount; ++ki) {
+        const auto k = static_cast<Kind>(ki);
+        if (kPrinterKinds & KindBit(k))
+            data.book.Raw(k) = fromDevice.Raw(k);
+    }
+}
+
+uint32_t WriteOne(const Book& book, AbifDeviceItem& item)
+{
+    if (!item.address || item.connection != ABIF_CONNECT_NETWORK || (item.panelLock > 9999 && item.panelLock != 0xFFFF))
+        return ABIF_E_INVALID_ARGUMENT;
+    Target t;
+    t.address = item.address;
+    Session s;
+    const uint32_t rc = Open(t, s);
+    if (rc != ABIF_OK)
+        return rc == ABIF_E_COMMUNICATION ? ABIF_E_CONNECTION : rc;
+    WriteRequest req;
+    req.book = book;
+    if (item.panelLock != 0xFFFF) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%04u", static_cast<unsigned>(item.panelLock));
+        req.auth.present = true;
+        req.auth.proof = AuthProof(SecretVerifier(digits), s.hello.nonce);
+    }
+    Bytes answer;
+    const uint32_t ex = Exchange(s, Msg::WriteReq, EncodeWriteRequest(req), Msg::WriteRsp, answer);
+    if (ex != ABIF_OK)
+        return ex == ABIF_E_COMMUNICATION ? ABIF_E_CONNECTION : ex;
+    uint32_t result = ABIF_E_CONNECTION;
+    return ParseResult(answer, result, nullptr) ? result : ABIF_E_CONNECTION;
+}
+
+} // namespace
+
+extern "C" {
+
+int AbifDevice_SetDestinationDevice(unsigned char* device, int method, const char* address)
+{
+    if (!device || (method != ABIF_CONNECT_USB && method != ABIF_CONNECT_NETWORK))
+        return Result(ABIF_E_INVALID_ARGUMENT);
+    const std::string text = address ? address : "";
+    std::string host;
+    uint16_t port = kDefaultPort;
+    if (method == ABIF_CONNECT_NETWORK && (text.size() > kMaxAddress || !SplitHostPort(text, host, port)))
+        return Result(ABIF_E_INVALID_ARGUMENT);
+    if (text.size() > kMaxAddress)
+        return Result(ABIF_E_INVALID_ARGUMENT);
+    std::memset(device, 0, ABIF_BLOCK_SIZE);
+    std::memcpy(device, kDeviceMagic, 4);
+    device[4] = static_cast<unsigned char>(method);
+    PutLe16(device + 6, static_cast<uint16_t>(text.size()));
+    std::memcpy(device + 8, text.data(), text.size());
+    return ABIF_OK;
+}
+
+uint32_t AbifDevice_GetStatus(unsigned char* device, int /*reserved*/)
+{
+    Target t;
+    if (!LoadTarget(device, t))
+        return ABIF_E_INVALID_ARGUMENT;
+    Session s;
+    if (const uint32_t rc = Open(t, s); rc != ABIF_OK)
+        return rc;
+    Bytes answer;
+    if (const uint32_t rc = Exchange(s, Msg::StatusReq, {}, Msg::StatusRsp, answer); rc != ABIF_OK)
+        return rc;
+    uint32_t status = ABIF_E_COMMUNICATION;
+    return ParseResult(answer, status, nullptr) ? status : ABIF_E_COMMUNICATION;
+}
+
+int AbifDevice_ReadData(unsigned char* device, ABIF_DATA data, int /*flags*/, unsigned char* password)
+{
+    Target t;
+    if (!data || !LoadTarget(device, t))
+        return Result(ABIF_E_INVALID_ARGUMENT);
+    try {
+        Session s;
+        if (const uint32_t rc = Open(t, s); rc != ABIF_OK)
+            return Result(rc);
+        Bytes answer;
+        if (const uint32_t rc =
+                Exchange(s, Msg::ReadReq, EncodeAuth(MakeAuth(password, s.hello)), Msg::ReadRsp, answer);
+            rc != ABIF_OK)
+            return Result(rc);
+        uint32_t result = ABIF_E_COMMUNICATION;
+        Book book;
+        if (!ParseResult(answer, result, &book))
+            return Result(ABIF_E_CORRUPT);
+        if (result != ABIF_OK)
+            return Result(result);
+        if (!ValidateBook(book))
+            return Result(ABIF_E_CORRUPT);
+        TakePrinterKinds(*data, book.Canonical());
+        return ABIF_OK;
+    } catch (const std::bad_alloc&) {
+        return Result(ABIF_E_FAILED);
+    }
+}
+
+int AbifDevice_CertificationPassword(unsigned char* device, int /*flags*/, unsigned char* password)
+{
+    Target t;
+    if (!password || !LoadTarget(device, t))
+        return Result(ABIF_E_INVALID_ARGUMENT);
+    char typed[256];
+    const int rc = AskPassword(typed, sizeof typed);
+    // Only a verifier is kept: the typed text never leaves this frame.
+    const Digest verifier = SecretVerifier(rc == 0 ? std::string_view(typed) : std::string_view());
+    explicit_bzero(typed, sizeof typed);
+    if (rc != 0)
+        return Result(ABIF_E_CANCELLED);
+    std::memset(password, 0, ABIF_BLOCK_SIZE);
+    std::memcpy(password, kPasswordMagic, 4);
+    std::memcpy(password + 4, verifier.data(), verifier.size());
+    return ABIF_OK;
+}
+
+int AbifDevice_UpdateData(unsigned char* device, ABIF_DATA lastRead, ABIF_DATA next, ABIF_DATA result, int /*flags*/,
+                          unsigned char* password)
+{
+    Target t;
+    if (!next || !result || !LoadTarget(device, t))
+        return Result(ABIF_E_INVALID_ARGUMENT);
+    try {
+        const Book target = next->book.Only(kPrinterKinds).Canonical();
+        UpdateRequest req;
+        Book base;
+        if (lastRead) {
+            base = lastRead->book.Only(kPrinterKinds).Canonical();
+            req.base = BookDigest(base);
+            req.diff = MakeDiff(base, target);
+        } else {
+            req.replace = true;
+            req.book = target;
+        }
+        Session s;
+        if (const uint32_t rc = Open(t, s); rc != ABIF_OK)
+            return Result(rc);
+        req.auth = MakeAuth(password, s.hello);
+        Bytes answer;
+        if (const uint32_t rc = Exchange(s, Msg::UpdateReq, EncodeUpdateRequest(req), Msg::UpdateRsp, answer);
+            rc != ABIF_OK)
+            return Result(rc);
+        UpdateResponse rsp;
+        if (!ParseUpdateResponse(answer, rsp))
+            return Result(ABIF_E_CORRUPT);
+        if (rsp.result != ABIF_OK && rsp.result != ABIF_E_DELAYED_START)
+            return Result(rsp.result);
+        const Book now = rsp.full ? rsp.book.Canonical()
+                                  : ApplyDiff(req.replace ? target : ApplyDiff(base, req.diff), rsp.corrections);
+        if (!DigestEqual(BookDigest(now), rsp.digest) || !ValidateBook(now))
+            return Result(ABIF_E_CORRUPT);
+        TakePrinterKinds(*result, now);
+        return Result(rsp.result);
+    } catch (const std::bad_alloc&) {
+        return Result(ABIF_E_FAILED);
+    }
+}
+
+int AbifDevice_WriteData(unsigned char* /*device*/, ABIF_DATA data, int /*flags*/, AbifDeviceItem* items, int count)
+{
+    if (!data || !items || count <= 0)
+        return Result(ABIF_E_INVALID_ARGUMENT);
+    const Book book = data->book.Only(kPrinterKinds).Canonical();
+    std::atomic<int> nextItem{0};
+    std::atomic<bool> allOk{true};
+    auto work = [&] {
+        for (int i = nextItem++; i < count; i = nextItem++) {
+            uint32_t status = ABIF_E_FAILED;
+            try {
+                status = WriteOne(book, items[i]);
+            } catch (const std::exception&) {
+                status = ABIF_E_FAILED;
+            }
+            items[i].status = status;
+            if (status != ABIF_OK)
+                allOk = false;
+        }
+    };
+    // A bounded pool: each worker takes the next device until none is left.
+    const unsigned workers = std::min<unsigned>(kMaxWriters, static_cast<unsigned>(count));
+    std::vector<std::thread> pool;
+    try {
+        for (unsigned w = 1; w < workers; ++w)
+            pool.emplace_back(work);
+    } catch (const std::system_error&) {
+        // fewer threads than wished: the ones started and this one share the work
+    }
+    work();
+    for (std::thread& th : pool)
+        th.join();
+    return allOk ? ABIF_OK : Result(ABIF_E_FAILED);
+}
+
+} // extern "C"

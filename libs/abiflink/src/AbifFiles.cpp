@@ -1,0 +1,184 @@
+// PC fax book files, import and export, backup and restore.
+#include "AbifHandle.h"
+#include "proto/FileFormats.h"
+#include "proto/FileStore.h"
+
+#include <ctime>
+#include <string>
+
+using namespace abif;
+
+namespace {
+
+constexpr size_t kMaxBookFile = 8u << 20;
+constexpr size_t kMaxImportFile = 16u << 20;
+constexpr size_t kPathCap = 4096;
+
+bool ValidPath(const char* path)
+{
+    return path && *path && std::strlen(path) < kPathCap;
+}
+
+// Reads a file; a missing or unreadable one is a file error, an oversized one is not ours.
+uint32_t Load(const char* path, size_t cap, Bytes& out)
+{
+    switch (ReadWholeFile(path, cap, out)) {
+    case ReadStatus::Ok:
+        return ABIF_OK;
+    case ReadStatus::TooLarge:
+        return ABIF_E_CORRUPT;
+    default:
+        return ABIF_E_FILE_IO;
+    }
+}
+
+// The kinds in mask of a handle replaced by those of a book.
+void Take(AbifData& data, const Book& from, uint32_t mask)
+{
+    for (int ki = 0; ki < kKindCount; ++ki)
+        if (mask & KindBit(static_cast<Kind>(ki)))
+            data.book.Raw(static_cast<Kind>(ki)) = from.Raw(static_cast<Kind>(ki));
+}
+
+template <typename F> int Guard(F&& f)
+{
+    try {
+        return Result(f());
+    } catch (const std::exception&) {
+        return Result(ABIF_E_FAILED);
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+int AbifGADFile_Read(const char* path, ABIF_DATA data, int /*flags*/)
+{
+    if (!ValidPath(path) || !data)
+        return Result(ABIF_E_INVALID_ARGUMENT);
+    return Guard([&]() -> uint32_t {
+        Bytes file;
+        Book book;
+        if (const uint32_t rc = Load(path, kMaxBookFile, file); rc != ABIF_OK)
+            return rc;
+        if (const uint32_t rc = ParsePcFaxFile(file, book); rc != ABIF_OK)
+            return rc;
+        Take(*data, book, kPcFaxKinds);
+        return ABIF_OK;
+    });
+}
+
+int AbifGADFile_Write(const char* path, ABIF_DATA data, int /*flags*/)
+{
+    if (!ValidPath(path) || !data)
+        return Result(ABIF_E_INVALID_ARGUMENT);
+    return Guard([&]() -> uint32_t {
+        const Book book = data->book.Only(kPcFaxKinds).Canonical();
+        if (!ValidateBook(book))
+            return ABIF_E_LIMIT;
+        return WriteFileAtomic(path, MakePcFaxFile(book)) ? ABIF_OK : ABIF_E_FILE_IO;
+    });
+}
+
+int AbifGADFile_Update(const char* path, ABIF_DATA lastRead, ABIF_DATA next, ABIF_DATA result, int /*flags*/)
+{
+    if (!ValidPath(path) || !next || !result)
+        return Result(ABIF_E_INVALID_ARGUMENT);
+    return Guard([&]() -> uint32_t {
+        const Book target = next->book.Only(kPcFaxKinds).Canonical();
+        Book updated = target;
+        if (lastRead) {
+            // Only what changed since the last read goes into the file, on top of what it
+            // holds now.
+            Bytes file;
+            Book current;
+            const ReadStatus st = ReadWholeFile(path, kMaxBookFile, file);
+            if (st == ReadStatus::TooLarge)
+                return ABIF_E_CORRUPT;
+            if (st == ReadStatus::Failed)
+                return ABIF_E_FILE_IO;
+            if (st == ReadStatus::Ok)
+                if (const uint32_t rc = ParsePcFaxFile(file, current); rc != ABIF_OK)
+                    return rc;
+            updated = ApplyDiff(current, MakeDiff(lastRead->book.Only(kPcFaxKinds), target)).Only(kPcFaxKinds);
+        }
+        if (!ValidateBook(updated))
+            return ABIF_E_LIMIT;
+        if (!WriteFileAtomic(path, MakePcFaxFile(updated)))
+            return ABIF_E_FILE_IO;
+        Take(*result, updated, kPcFaxKinds);
+        return ABIF_OK;
+    });
+}
+
+int Abif_Import(void* /*owner*/, const char* path, int kinds, ABIF_DATA data, int /*flags*/)
+{
+    if (!data || !(kinds & (kImportPcFax | kImportFax | kImportEMail)))
+        return Result(ABIF_E_INVALID_ARGUMENT);
+    return Guard([&]() -> uint32_t {
+        std::string chosen = path ? path : "";
+        if (chosen.empty()) {
+            std::string buf(kPathCap, '\0');
+            if (AskImportFile(buf.data(), buf.size()) != 0)
+                return ABIF_E_CANCELLED;
+            chosen = buf.c_str();
+            if (chosen.empty())
+                return ABIF_E_CANCELLED;
+        }
+        Bytes file;
+        if (const uint32_t rc = Load(chosen.c_str(), kMaxImportFile, file); rc != ABIF_OK)
+            return rc;
+        const ImportLimits limits{data->limitMyFax, data->limitFax, data->limitEMail};
+        Book book;
+        if (const uint32_t rc = ParseCsvImport(file, kinds, limits, static_cast<int64_t>(std::time(nullptr)), book);
+            rc != ABIF_OK)
+            return rc;
+        Take(*data, book, KindBit(kMyFax) | KindBit(kFax) | KindBit(kEMail));
+        return ABIF_OK;
+    });
+}
+
+int Abif_Export(const char* path, int kind, ABIF_DATA data, int /*flags*/)
+{
+    if (!ValidPath(path) || !data)
+        return Result(ABIF_E_INVALID_ARGUMENT);
+    return Guard([&]() -> uint32_t {
+        std::string text;
+        if (const uint32_t rc = MakeCsv(data->book.Canonical(), kind, text); rc != ABIF_OK)
+            return rc;
+        return WriteFileAtomic(path, ByteView(reinterpret_cast<const uint8_t*>(text.data()), text.size()))
+                   ? ABIF_OK
+                   : ABIF_E_FILE_IO;
+    });
+}
+
+int Abif_PabBackup(const char* path, ABIF_DATA data, int /*flags*/)
+{
+    if (!ValidPath(path) || !data)
+        return Result(ABIF_E_INVALID_ARGUMENT);
+    return Guard([&]() -> uint32_t {
+        const Book book = data->book.Only(kPrinterKinds).Canonical();
+        if (!ValidateBook(book))
+            return ABIF_E_LIMIT;
+        return WriteFileAtomic(path, MakeBackupFile(book)) ? ABIF_OK : ABIF_E_FILE_IO;
+    });
+}
+
+int Abif_PabRestore(const char* path, ABIF_DATA data, int /*flags*/)
+{
+    if (!ValidPath(path) || !data)
+        return Result(ABIF_E_INVALID_ARGUMENT);
+    return Guard([&]() -> uint32_t {
+        Bytes file;
+        Book book;
+        if (const uint32_t rc = Load(path, kMaxBookFile, file); rc != ABIF_OK)
+            return rc;
+        if (const uint32_t rc = ParseBackupFile(file, book); rc != ABIF_OK)
+            return rc;
+        Take(*data, book, kPrinterKinds);
+        return ABIF_OK;
+    });
+}
+
+} // extern "C"

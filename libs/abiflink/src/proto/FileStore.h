@@ -1,0 +1,31 @@
+#pragma once
+
+// The container every binary file of the library shares, and safe file I/O.
+#include "Bytes.h"
+
+#include <string>
+
+namespace abif {
+
+uint32_t Crc32(ByteView data, uint32_t crc = 0);
+
+// magic (8 bytes) | u16 version | u16 reserved 0 | u32 payload length | u32 CRC-32 of the
+// 16 bytes before it and the payload | payload
+inline constexpr size_t kContainerHeaderSize = 20;
+inline constexpr uint16_t kContainerVersion = 1;
+inline constexpr char kMagicPcFax[9] = "ZPDN-SAD";
+inline constexpr char kMagicBackup[9] = "ZPDN-SBK";
+inline constexpr char kMagicDevice[9] = "ZPDN-DEV";
+
+Bytes WrapContainer(const char (&magic)[9], ByteView payload);
+// False for a short, foreign, newer, truncated, padded or damaged file.
+bool UnwrapContainer(ByteView file, const char (&magic)[9], ByteView& payload);
+
+enum class ReadStatus { Ok, NotFound, TooLarge, Failed };
+// Reads a whole regular file of at most cap bytes.
+ReadStatus ReadWholeFile(const std::string& path, size_t cap, Bytes& out);
+// Temporary file beside the target, write, fsync, rename over the target, fsync of the
+// folder. On failure the target is as it was and no temporary file is left.
+bool WriteFileAtomic(const std::string& path, ByteView data);
+
+} // namespace abif

@@ -1,0 +1,212 @@
+#include "Net.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace abif {
+
+namespace {
+
+int MsLeft(Deadline deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 60000));
+}
+
+// Waits for events on fd; false on time-out or error.
+bool WaitFor(int fd, short events, Deadline deadline)
+{
+    for (;;) {
+        pollfd p{fd, events, 0};
+        const int ms = MsLeft(deadline);
+        if (ms == 0)
+            return false;
+        const int rc = poll(&p, 1, ms);
+        if (rc > 0)
+            return true;
+        if (rc < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+Fd FinishConnect(Fd s, const sockaddr* addr, socklen_t len, Deadline deadline)
+{
+    if (connect(s.Get(), addr, len) == 0)
+        return s;
+    if (errno != EINPROGRESS && errno != EINTR)
+        return {};
+    if (!WaitFor(s.Get(), POLLOUT, deadline))
+        return {};
+    int err = 0;
+    socklen_t errLen = sizeof err;
+    if (getsockopt(s.Get(), SOL_SOCKET, SO_ERROR, &err, &errLen) != 0 || err != 0)
+        return {};
+    return s;
+}
+
+} // namespace
+
+void Fd::Reset()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+    m_fd = -1;
+}
+
+bool MakeNonBlocking(int fd)
+{
+    const int fl = fcntl(fd, F_GETFL);
+    return fl >= 0 && fcntl(fd, F_SETFL, fl | O_NONBLOCK) == 0 && fcntl(fd, F_SETFD, FD_CLOEXEC) == 0;
+}
+
+bool SplitHostPort(std::string_view address, std::string& host, uint16_t& port)
+{
+    if (address.empty() || address.size() > 255)
+        return false;
+    std::string_view portText;
+    bool hasPort = false;
+    if (address.front() == '[') {
+        const size_t close = address.find(']');
+        if (close == std::string_view::npos || close == 1)
+            return false;
+        host.assign(address.substr(1, close - 1));
+        const std::string_view rest = address.substr(close + 1);
+        if (!rest.empty()) {
+            if (rest.front() != ':')
+                return false;
+            portText = rest.substr(1);
+            hasPort = true;
+        }
+    } else if (std::count(address.begin(), address.end(), ':') == 1) {
+        const size_t colon = address.find(':');
+        host.assign(address.substr(0, colon));
+        portText = address.substr(colon + 1);
+        hasPort = true;
+    } else {
+        host.assign(address); // a host name, IPv4, or a bare IPv6 address
+    }
+    if (host.empty() || host.find_first_of(" \t\r\n/[]") != std::string::npos)
+        return false;
+    if (hasPort) {
+        if (portText.empty() || portText.size() > 5)
+            return false;
+        unsigned v = 0;
+        for (const char c : portText) {
+            if (c < '0' || c > '9')
+                return false;
+            v = v * 10 + static_cast<unsigned>(c - '0');
+        }
+        if (v == 0 || v > 65535)
+            return false;
+        port = static_cast<uint16_t>(v);
+    }
+    return true;
+}
+
+Fd ConnectTcp(const std::string& host, uint16_t port, Deadline deadline)
+{
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV;
+    addrinfo* list = nullptr;
+    const std::string service = std::to_string(port);
+    if (getaddrinfo(host.c_str(), service.c_str(), &hints, &list) != 0 || !list)
+        return {};
+    Fd result;
+    for (addrinfo* ai = list; ai && !result; ai = ai->ai_next) {
+        Fd s(socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, ai->ai_protocol));
+        if (!s)
+            continue;
+        const int one = 1;
+        setsockopt(s.Get(), IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        result = FinishConnect(std::move(s), ai->ai_addr, ai->ai_addrlen, deadline);
+    }
+    freeaddrinfo(list);
+    return result;
+}
+
+Fd ConnectUnix(const std::string& path, Deadline deadline)
+{
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof addr.sun_path)
+        return {};
+    std::memcpy(addr.sun_path, path.data(), path.size());
+    Fd s(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!s)
+        return {};
+    return FinishConnect(std::move(s), reinterpret_cast<const sockaddr*>(&addr), sizeof addr, deadline);
+}
+
+bool SendAll(int fd, ByteView data, Deadline deadline)
+{
+    size_t off = 0;
+    while (off < data.size()) {
+        const ssize_t n = send(fd, data.data() + off, data.size() - off, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            off += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!WaitFor(fd, POLLOUT, deadline))
+                return false;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool RecvExact(int fd, uint8_t* out, size_t size, Deadline deadline)
+{
+    size_t off = 0;
+    while (off < size) {
+        const ssize_t n = recv(fd, out + off, size - off, MSG_DONTWAIT);
+        if (n > 0) {
+            off += static_cast<size_t>(n);
+            continue;
+        }
+        if (n == 0)
+            return false; // peer closed
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!WaitFor(fd, POLLIN, deadline))
+                return false;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool SendFrame(int fd, Msg type, ByteView payload, Deadline deadline)
+{
+    const Bytes frame = MakeFrame(type, payload);
+    return SendAll(fd, frame, deadline);
+}
+
+bool RecvFrame(int fd, Msg& type, Bytes& payload, Deadline deadline)
+{
+    uint8_t header[kFrameHeaderSize];
+    FrameHeader h;
+    if (!RecvExact(fd, header, sizeof header, deadline) || !ParseFrameHeader(header, h))
+        return false;
+    payload.resize(h.length);
+    if (h.length > 0 && !RecvExact(fd, payload.data(), h.length, deadline))
+        return false;
+    type = h.type;
+    return true;
+}
+
+} // namespace abif

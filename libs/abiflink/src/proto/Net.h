@@ -1,0 +1,56 @@
+#pragma once
+
+// Stream sockets with a deadline on every operation.
+#include "Protocol.h"
+
+#include <chrono>
+#include <string>
+#include <utility>
+
+namespace abif {
+
+using Clock = std::chrono::steady_clock;
+using Deadline = Clock::time_point;
+
+class Fd
+{
+public:
+    Fd() = default;
+    explicit Fd(int fd) : m_fd(fd) {}
+    Fd(Fd&& o) noexcept : m_fd(std::exchange(o.m_fd, -1)) {}
+    Fd& operator=(Fd&& o) noexcept
+    {
+        if (this != &o) {
+            Reset();
+            m_fd = std::exchange(o.m_fd, -1);
+        }
+        return *this;
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() { Reset(); }
+    int Get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+    void Reset();
+
+private:
+    int m_fd = -1;
+};
+
+// "127.0.0.2", "127.0.0.2:9150", "[::1]", "[::1]:9150", "::1" or a host name; the port
+// stays as given when the text carries none. False for malformed text.
+bool SplitHostPort(std::string_view address, std::string& host, uint16_t& port);
+
+Fd ConnectTcp(const std::string& host, uint16_t port, Deadline deadline);
+Fd ConnectUnix(const std::string& path, Deadline deadline);
+
+bool SendAll(int fd, ByteView data, Deadline deadline);
+bool RecvExact(int fd, uint8_t* out, size_t size, Deadline deadline);
+bool SendFrame(int fd, Msg type, ByteView payload, Deadline deadline);
+// Reads one frame; a malformed header or an oversized payload fails without reading on.
+bool RecvFrame(int fd, Msg& type, Bytes& payload, Deadline deadline);
+
+// Sets O_NONBLOCK and FD_CLOEXEC.
+bool MakeNonBlocking(int fd);
+
+} // namespace abif

@@ -1,0 +1,392 @@
+// Device calls against the simulator over real sockets.
+#include "RecordBuilder.h"
+#include "SimProcess.h"
+#include "abiflink.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using abtest::FromBook;
+using abtest::Handle;
+using abtest::ToBook;
+using Block = std::array<unsigned char, ABIF_BLOCK_SIZE>;
+
+constexpr int E(uint32_t code)
+{
+    return static_cast<int>(code);
+}
+
+// Scripted answers of the password prompt: a text, or nullopt for cancel.
+struct PromptScript
+{
+    std::deque<std::optional<std::string>> answers;
+    int asked = 0;
+    static int Answer(void* ctx, char* out, size_t cap)
+    {
+        auto* self = static_cast<PromptScript*>(ctx);
+        ++self->asked;
+        if (self->answers.empty() || !self->answers.front()) {
+            if (!self->answers.empty())
+                self->answers.pop_front();
+            return 1;
+        }
+        const std::string text = *self->answers.front();
+        self->answers.pop_front();
+        std::snprintf(out, cap, "%s", text.c_str());
+        return 0;
+    }
+};
+
+class DeviceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("abif-dev-" + std::to_string(getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        setenv("ABIFLINK_PORT", std::to_string(abtest::TestPort()).c_str(), 1);
+        setenv("ABIFLINK_TIMEOUT_MS", "2000", 1);
+        Abif_SetPasswordPrompt(nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        m_sims.clear();
+        fs::remove_all(m_dir);
+        Abif_SetPasswordPrompt(nullptr, nullptr);
+    }
+
+    // Starts a simulator on TestAddress(host) with a control socket and a book file.
+    std::string StartSim(int host, std::vector<std::string> extra = {})
+    {
+        const std::string ctl = (m_dir / ("ctl" + std::to_string(host))).string();
+        extra.insert(extra.end(), {"--control", ctl, "--book", (m_dir / ("book" + std::to_string(host))).string()});
+        auto sim = std::make_unique<abtest::SimProcess>();
+        EXPECT_TRUE(sim->Start(abtest::TestAddress(host), abtest::TestPort(), extra));
+        m_sims.push_back(std::move(sim));
+        return ctl;
+    }
+
+    Block Device(int host)
+    {
+        Block d{};
+        EXPECT_EQ(AbifDevice_SetDestinationDevice(d.data(), ABIF_CONNECT_NETWORK, abtest::TestAddress(host).c_str()),
+                  ABIF_OK);
+        return d;
+    }
+
+    fs::path m_dir;
+    std::vector<std::unique_ptr<abtest::SimProcess>> m_sims;
+};
+
+TEST_F(DeviceTest, StatusFollowsTheDevice)
+{
+    const std::string ctl = StartSim(1);
+    Block d = Device(1);
+    EXPECT_EQ(AbifDevice_GetStatus(d.data(), 0) >> 24, ABIF_STATUS_READY);
+
+    ASSERT_EQ(abtest::Control(ctl, "busy on"), "ok");
+    EXPECT_EQ(AbifDevice_GetStatus(d.data(), 0), ABIF_E_SCANNER_BUSY);
+    Handle h(ABIFData_Create());
+    Block pw{};
+    EXPECT_EQ(AbifDevice_ReadData(d.data(), h.get(), 8, pw.data()), E(ABIF_E_SCANNER_BUSY));
+    ASSERT_EQ(abtest::Control(ctl, "busy off"), "ok");
+
+    ASSERT_EQ(abtest::Control(ctl, "not-ready on"), "ok");
+    EXPECT_NE(AbifDevice_GetStatus(d.data(), 0) >> 24, ABIF_STATUS_READY);
+    ASSERT_EQ(abtest::Control(ctl, "not-ready off"), "ok");
+
+    Block nobody = Device(200);
+    EXPECT_EQ(AbifDevice_GetStatus(nobody.data(), 0), ABIF_E_COMMUNICATION);
+    Block zeroed{};
+    EXPECT_EQ(AbifDevice_GetStatus(zeroed.data(), 0), ABIF_E_INVALID_ARGUMENT) << "block never filled";
+}
+
+TEST_F(DeviceTest, SetDestinationDeviceChecksItsArguments)
+{
+    Block d{};
+    for (const char* good : {"127.0.0.1", "[::1]", "[::1]:9141", "::1", "printer.example", "127.0.0.1:9150"})
+        EXPECT_EQ(AbifDevice_SetDestinationDevice(d.data(), ABIF_CONNECT_NETWORK, good), ABIF_OK) << good;
+    for (const char* bad : {"", "[::1", "a b", "127.0.0.1:0", "127.0.0.1:70000", "[]", "127.0.0.1:"})
+        EXPECT_EQ(AbifDevice_SetDestinationDevice(d.data(), ABIF_CONNECT_NETWORK, bad), E(ABIF_E_INVALID_ARGUMENT))
+            << bad;
+    EXPECT_EQ(AbifDevice_SetDestinationDevice(d.data(), 2, "127.0.0.1"), E(ABIF_E_INVALID_ARGUMENT));
+    EXPECT_EQ(AbifDevice_SetDestinationDevice(d.data(), ABIF_CONNECT_USB, nullptr), ABIF_OK);
+    EXPECT_EQ(AbifDevice_SetDestinationDevice(d.data(), ABIF_CONNECT_NETWORK, std::string(300, 'a').c_str()),
+              E(ABIF_E_INVALID_ARGUMENT));
+}
+
+TEST_F(DeviceTest, UpdateThenReadBackSurvivesARestart)
+{
+    StartSim(1);
+    Block d = Device(1), pw{};
+    Handle empty(ABIFData_Create());
+    ASSERT_EQ(AbifDevice_ReadData(d.data(), empty.get(), 8, pw.data()), ABIF_OK);
+    EXPECT_EQ(ABIFData_GetCount_Fax(empty.get()), 0);
+
+    const abif::Book full = abtest::FullPrinterBook();
+    Handle next = FromBook(full), result(ABIFData_Create());
+    ASSERT_EQ(AbifDevice_UpdateData(d.data(), empty.get(), next.get(), result.get(), 0x28, pw.data()), ABIF_OK);
+    EXPECT_EQ(ToBook(result.get()), full.Canonical());
+
+    m_sims.back()->Stop();
+    StartSim(1);
+    Handle read(ABIFData_Create());
+    ASSERT_EQ(AbifDevice_ReadData(d.data(), read.get(), 8, pw.data()), ABIF_OK);
+    EXPECT_EQ(ToBook(read.get()), full.Canonical());
+    EXPECT_EQ(ABIFData_GetCount_Fax(read.get()), 200);
+    uint8_t subject[ABIF_SIZE_EMAILSUBJECT];
+    ASSERT_EQ(ABIFData_GetAt_EMailSubject(read.get(), 0, subject), ABIF_OK);
+    EXPECT_EQ(abif::GetText(subject, {0, 51}), u"Scan");
+}
+
+TEST_F(DeviceTest, UpdateSendsOnlyTheDifference)
+{
+    const std::string ctl = StartSim(1);
+    Block d = Device(1), pw{};
+    const abif::Book full = abtest::FullPrinterBook();
+    Handle first = FromBook(full), last(ABIFData_Create());
+    ASSERT_EQ(AbifDevice_UpdateData(d.data(), nullptr, first.get(), last.get(), 0x28, pw.data()), ABIF_OK);
+
+    abif::Book edited = full;
+    abif::PutText(edited.Raw(abif::kFax).data() + 170 * 9, {2, 33}, u"Changed");
+    Handle next = FromBook(edited), result(ABIFData_Create());
+    ASSERT_EQ(abtest::Control(ctl, "reset-stats"), "ok");
+    ASSERT_EQ(AbifDevice_UpdateData(d.data(), last.get(), next.get(), result.get(), 0x28, pw.data()), ABIF_OK);
+    EXPECT_EQ(ToBook(result.get()), edited.Canonical());
+    const std::string stats = abtest::Control(ctl, "stats");
+    unsigned long rx = 0, tx = 0;
+    ASSERT_EQ(std::sscanf(stats.c_str(), "ok rx %lu tx %lu", &rx, &tx), 2) << stats;
+    EXPECT_LE(rx + tx, 2048u) << stats;
+
+    // A base the device no longer holds: the difference still lands, the answer is the whole book.
+    abif::Book other = edited;
+    abif::PutText(other.Raw(abif::kFax).data(), {2, 33}, u"Other");
+    Handle stale = FromBook(full), next2 = FromBook(other), result2(ABIFData_Create());
+    ASSERT_EQ(AbifDevice_UpdateData(d.data(), stale.get(), next2.get(), result2.get(), 0x28, pw.data()), ABIF_OK);
+    EXPECT_EQ(ToBook(result2.get()), other.Canonical());
+}
+
+TEST_F(DeviceTest, PasswordLoop)
+{
+    StartSim(1, {"--password", "s3cret"});
+    Block d = Device(1), pw{};
+    Handle h(ABIFData_Create());
+    EXPECT_EQ(AbifDevice_ReadData(d.data(), h.get(), 8, pw.data()), E(ABIF_E_PASSWORD_NEEDED));
+    EXPECT_EQ(AbifDevice_CertificationPassword(d.data(), 0x1F, pw.data()), E(ABIF_E_CANCELLED))
+        << "nothing registered answers cancelled";
+
+    PromptScript script{{std::string("wrong"), std::string("s3cret"), std::nullopt}};
+    Abif_SetPasswordPrompt(&PromptScript::Answer, &script);
+    int reads = 0;
+    int rc = AbifDevice_ReadData(d.data(), h.get(), 8, pw.data());
+    while (rc == E(ABIF_E_PASSWORD_NEEDED) && reads++ < 5) {
+        ASSERT_EQ(AbifDevice_CertificationPassword(d.data(), 0x1F, pw.data()), ABIF_OK);
+        rc = AbifDevice_ReadData(d.data(), h.get(), 8, pw.data());
+    }
+    EXPECT_EQ(rc, ABIF_OK);
+    EXPECT_EQ(script.asked, 2);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(pw.data()), pw.size()).find("s3cret"), std::string::npos)
+        << "the password block holds the password in the clear";
+
+    // The stored password serves the next update without a prompt.
+    abif::Book b;
+    abtest::Add(b, abif::kFax, 1, "A", "1");
+    Handle next = FromBook(b), result(ABIFData_Create());
+    EXPECT_EQ(AbifDevice_UpdateData(d.data(), h.get(), next.get(), result.get(), 0x28, pw.data()), ABIF_OK);
+    EXPECT_EQ(script.asked, 2);
+    EXPECT_EQ(AbifDevice_CertificationPassword(d.data(), 0x1F, pw.data()), E(ABIF_E_CANCELLED));
+}
+
+TEST_F(DeviceTest, DelayedStartKeepsHeldFaxEntries)
+{
+    const std::string ctl = StartSim(1);
+    Block d = Device(1), pw{};
+    abif::Book before;
+    for (uint16_t id = 1; id <= 6; ++id)
+        abtest::Add(before, abif::kFax, id, "Old " + std::to_string(id), "1");
+    Handle first = FromBook(before), last(ABIFData_Create());
+    ASSERT_EQ(AbifDevice_UpdateData(d.data(), nullptr, first.get(), last.get(), 0x28, pw.data()), ABIF_OK);
+
+    ASSERT_EQ(abtest::Control(ctl, "delayed-start 5,6"), "ok");
+    abif::Book after;
+    for (uint16_t id = 1; id <= 5; ++id) // 6 deleted, 5 and 1 renamed
+        abtest::Add(after, abif::kFax, id, id == 1 || id == 5 ? "New" : "Old " + std::to_string(id), "1");
+    abtest::Add(after, abif::kEMail, 3, "Mail", "a@b.example");
+    Handle next = FromBook(after), result(ABIFData_Create());
+    EXPECT_EQ(AbifDevice_UpdateData(d.data(), last.get(), next.get(), result.get(), 0x28, pw.data()),
+              E(ABIF_E_DELAYED_START));
+
+    abif::Book expected = after;
+    expected.ClearKind(abif::kFax);
+    for (uint16_t id = 1; id <= 6; ++id)
+        abtest::Add(expected, abif::kFax, id, id == 1 ? "New" : "Old " + std::to_string(id), "1");
+    EXPECT_EQ(ToBook(result.get()), expected.Canonical());
+    Handle read(ABIFData_Create());
+    ASSERT_EQ(AbifDevice_ReadData(d.data(), read.get(), 8, pw.data()), ABIF_OK);
+    EXPECT_EQ(ToBook(read.get()), expected.Canonical());
+}
+
+TEST_F(DeviceTest, DroppedConnectionLeavesTheBookAsItWas)
+{
+    const std::string ctl = StartSim(1);
+    Block d = Device(1), pw{};
+    const abif::Book full = abtest::FullPrinterBook();
+    Handle first = FromBook(full), last(ABIFData_Create());
+    ASSERT_EQ(AbifDevice_UpdateData(d.data(), nullptr, first.get(), last.get(), 0x28, pw.data()), ABIF_OK);
+
+    ASSERT_EQ(abtest::Control(ctl, "drop on"), "ok");
+    Handle next(ABIFData_Create()), result(ABIFData_Create());
+    EXPECT_EQ(AbifDevice_UpdateData(d.data(), last.get(), next.get(), result.get(), 0x28, pw.data()),
+              E(ABIF_E_COMMUNICATION));
+    EXPECT_TRUE(ToBook(result.get()).Empty()) << "a failed update filled the result";
+    abif::Book pcFax;
+    abtest::Add(pcFax, abif::kMyFax, 1, "PC fax stays");
+    Handle partial = FromBook(pcFax);
+    EXPECT_EQ(AbifDevice_ReadData(d.data(), partial.get(), 8, pw.data()), E(ABIF_E_COMMUNICATION));
+    EXPECT_EQ(ToBook(partial.get()).Count(abif::kFax), 0u);
+
+    ASSERT_EQ(abtest::Control(ctl, "drop off"), "ok");
+    ASSERT_EQ(AbifDevice_ReadData(d.data(), partial.get(), 8, pw.data()), ABIF_OK);
+    EXPECT_EQ(ToBook(partial.get()).Only(abif::kPrinterKinds), full.Canonical());
+    EXPECT_EQ(ToBook(partial.get()).Count(abif::kMyFax), 1u) << "a device read touched the PC fax kinds";
+}
+
+TEST_F(DeviceTest, BookInUseAndRefusedRecords)
+{
+    const std::string ctl = StartSim(1);
+    Block d = Device(1), pw{};
+    abif::Book b;
+    abtest::Add(b, abif::kFax, 1, "A", "1");
+    Handle next = FromBook(b), result(ABIFData_Create());
+    ASSERT_EQ(abtest::Control(ctl, "in-use on"), "ok");
+    EXPECT_EQ(AbifDevice_UpdateData(d.data(), nullptr, next.get(), result.get(), 0x28, pw.data()),
+              E(ABIF_E_BOOK_IN_USE));
+    ASSERT_EQ(abtest::Control(ctl, "in-use off"), "ok");
+
+    abtest::Add(b, abif::kFaxGroup, 7, "Out of range");
+    next = FromBook(b);
+    EXPECT_EQ(AbifDevice_UpdateData(d.data(), nullptr, next.get(), result.get(), 0x28, pw.data()), E(ABIF_E_LIMIT));
+    EXPECT_EQ(abtest::Control(ctl, "count Fax"), "ok 0") << "a refused update was partly applied";
+}
+
+TEST_F(DeviceTest, SlowDeviceTimesOut)
+{
+    const std::string ctl = StartSim(1);
+    setenv("ABIFLINK_TIMEOUT_MS", "400", 1);
+    ASSERT_EQ(abtest::Control(ctl, "slow 3000"), "ok");
+    Block d = Device(1);
+    const auto start = abif::Clock::now();
+    EXPECT_EQ(AbifDevice_GetStatus(d.data(), 0), ABIF_E_COMMUNICATION);
+    EXPECT_LT(abif::Clock::now() - start, std::chrono::milliseconds(1500));
+    ASSERT_EQ(abtest::Control(ctl, "slow 0"), "ok");
+    EXPECT_EQ(AbifDevice_GetStatus(d.data(), 0) >> 24, ABIF_STATUS_READY);
+}
+
+// A peer that is not a device: it hangs, sends garbage or announces a huge frame.
+TEST_F(DeviceTest, MisbehavingPeers)
+{
+    setenv("ABIFLINK_TIMEOUT_MS", "400", 1);
+    const std::string address = abtest::TestAddress(50);
+    struct Peer
+    {
+        const char* what;
+        abif::Bytes greeting;
+    };
+    abif::Bytes huge = abif::MakeFrame(abif::Msg::Hello, {});
+    abif::PutLe32(huge.data() + 8, 0xFFFFFFFFu);
+    const Peer peers[] = {{"silent", {}}, {"garbage", abif::Bytes(64, 0x5A)}, {"huge frame", huge}};
+    for (const Peer& peer : peers) {
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(abtest::TestPort());
+        inet_pton(AF_INET, address.c_str(), &sa.sin_addr);
+        abif::Fd server(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        const int one = 1;
+        setsockopt(server.Get(), SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        ASSERT_EQ(bind(server.Get(), reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
+        ASSERT_EQ(listen(server.Get(), 4), 0);
+        std::thread t([&] {
+            abif::Fd c(accept(server.Get(), nullptr, nullptr));
+            if (!peer.greeting.empty())
+                abif::SendAll(c.Get(), peer.greeting, abif::Clock::now() + std::chrono::seconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        });
+        Block d = Device(50);
+        const auto start = abif::Clock::now();
+        EXPECT_EQ(AbifDevice_GetStatus(d.data(), 0), ABIF_E_COMMUNICATION) << peer.what;
+        EXPECT_LT(abif::Clock::now() - start, std::chrono::milliseconds(1500)) << peer.what;
+        t.join();
+    }
+}
+
+TEST_F(DeviceTest, UsbConnectionUsesTheUnixSocket)
+{
+    const std::string usb = (m_dir / "usb.sock").string();
+    StartSim(1, {"--usb-socket", usb});
+    Block d{}, pw{};
+    ASSERT_EQ(AbifDevice_SetDestinationDevice(d.data(), ABIF_CONNECT_USB, ""), ABIF_OK);
+    setenv("ABIFLINK_USB_SOCKET", usb.c_str(), 1);
+    EXPECT_EQ(AbifDevice_GetStatus(d.data(), 0) >> 24, ABIF_STATUS_READY);
+    Handle h(ABIFData_Create());
+    EXPECT_EQ(AbifDevice_ReadData(d.data(), h.get(), 8, pw.data()), ABIF_OK);
+    setenv("ABIFLINK_USB_SOCKET", (m_dir / "none.sock").c_str(), 1);
+    EXPECT_EQ(AbifDevice_GetStatus(d.data(), 0), ABIF_E_COMMUNICATION);
+    unsetenv("ABIFLINK_USB_SOCKET");
+}
+
+TEST_F(DeviceTest, Ipv6AddressInBrackets)
+{
+    auto sim = std::make_unique<abtest::SimProcess>();
+    ASSERT_TRUE(sim->Start("::1", abtest::TestPort()));
+    Block d{};
+    ASSERT_EQ(AbifDevice_SetDestinationDevice(d.data(), ABIF_CONNECT_NETWORK, "[::1]"), ABIF_OK);
+    EXPECT_EQ(AbifDevice_GetStatus(d.data(), 0) >> 24, ABIF_STATUS_READY);
+}
+
+TEST_F(DeviceTest, MultiDeviceWriteReportsEachDevice)
+{
+    const std::string ctl1 = StartSim(1);
+    StartSim(2, {"--panel-lock", "0042"});
+    StartSim(3, {"--panel-lock", "1234"});
+    const std::string ctl4 = StartSim(4, {"--delayed-start", "2"});
+    StartSim(5, {"--password", "devicepw"}); // the device password does not guard a distribution
+
+    abif::Book b;
+    abtest::Add(b, abif::kFax, 2, "Two", "2");
+    abtest::Add(b, abif::kEMail, 1, "Mail", "m@x.example");
+    Handle data = FromBook(b);
+    std::vector<std::string> addresses;
+    for (int host : {1, 2, 3, 4, 5, 99})
+        addresses.push_back(abtest::TestAddress(host));
+    const uint16_t locks[] = {0xFFFF, 42, 4321, 0xFFFF, 0xFFFF, 0xFFFF};
+    std::vector<AbifDeviceItem> items;
+    for (size_t i = 0; i < addresses.size(); ++i)
+        items.push_back({static_cast<uint32_t>(100 + i), ABIF_CONNECT_NETWORK, 0, addresses[i].c_str(), locks[i], 0,
+                         ABIF_E_FAILED});
+    Block d{};
+    EXPECT_NE(AbifDevice_WriteData(d.data(), data.get(), 8, items.data(), static_cast<int>(items.size())), ABIF_OK);
+    const uint32_t expected[] = {ABIF_OK, ABIF_OK,          ABIF_E_PASSWORD_NEEDED, ABIF_E_DELAYED_START,
+                                 ABIF_OK, ABIF_E_CONNECTION};
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].status, expected[i]) << addresses[i];
+        EXPECT_EQ(items[i].index, 100 + i);
+    }
+    EXPECT_EQ(abtest::Control(ctl1, "count EMail"), "ok 1");
+    EXPECT_EQ(abtest::Control(ctl4, "count Fax"), "ok 0") << "a held entry was added";
+    EXPECT_EQ(abtest::Control(ctl4, "count EMail"), "ok 1");
+    EXPECT_EQ(AbifDevice_WriteData(d.data(), data.get(), 8, items.data(), 0), E(ABIF_E_INVALID_ARGUMENT));
+}
+
+} // namespace

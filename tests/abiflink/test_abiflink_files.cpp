@@ -1,0 +1,400 @@
+// PC fax book files, backups, CSV import and export.
+#include "RecordBuilder.h"
+#include "abiflink.h"
+#include "proto/FileStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+using abtest::FromBook;
+using abtest::Handle;
+using abtest::ToBook;
+
+namespace {
+
+constexpr int E(uint32_t code)
+{
+    return static_cast<int>(code);
+}
+
+std::string ReadText(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void WriteText(const fs::path& p, std::string_view s)
+{
+    std::ofstream(p, std::ios::binary).write(s.data(), static_cast<std::streamsize>(s.size()));
+}
+
+abif::Book PcFaxBook(int entries, int groups)
+{
+    abif::Book b;
+    for (int i = 1; i <= entries; ++i) {
+        abif::Bytes r = abtest::Record(abif::kMyFax, static_cast<uint16_t>(i), "PC " + std::to_string(i), "555-0100");
+        abif::PutText(r.data(), abif::TextFields(abif::kMyFax)[2], u"Company");
+        r[810] = 1;
+        abif::PutLe32(r.data() + 811, 1700000000u);
+        b.Append(abif::kMyFax, r.data(), 1);
+    }
+    for (int i = 1; i <= groups; ++i) {
+        abif::Bytes r = abtest::Record(abif::kMyFaxGroup, static_cast<uint16_t>(i), "Group");
+        abif::PutLe16(r.data() + 76, 2);
+        abif::PutLe16(r.data() + 78, 1);
+        abif::PutLe16(r.data() + 80, 2);
+        b.Append(abif::kMyFaxGroup, r.data(), 1);
+    }
+    return b;
+}
+
+class FilesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("abif-files-" + std::to_string(getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        Abif_SetImportFileChooser(nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(m_dir);
+        Abif_SetImportFileChooser(nullptr, nullptr);
+    }
+    std::string Path(const char* name) const { return (m_dir / name).string(); }
+    size_t FilesInDir() const
+    {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(FilesTest, PcFaxFileRoundTrip)
+{
+    const abif::Book book = PcFaxBook(500, 500);
+    Handle h = FromBook(book);
+    ASSERT_EQ(AbifGADFile_Write(Path("book.sad").c_str(), h.get(), 0), ABIF_OK);
+    EXPECT_EQ(ReadText(m_dir / "book.sad").substr(0, 8), "ZPDN-SAD");
+    EXPECT_EQ(FilesInDir(), 1u) << "a temporary file was left behind";
+
+    abif::Book printer;
+    abtest::Add(printer, abif::kFax, 1, "Printer entry stays");
+    Handle back = FromBook(printer);
+    ASSERT_EQ(AbifGADFile_Read(Path("book.sad").c_str(), back.get(), 0), ABIF_OK);
+    EXPECT_EQ(ToBook(back.get()).Only(abif::kPcFaxKinds), book);
+    EXPECT_EQ(ABIFData_GetCount_Fax(back.get()), 1);
+
+    Handle empty(ABIFData_Create());
+    ASSERT_EQ(AbifGADFile_Write(Path("empty.sad").c_str(), empty.get(), 0), ABIF_OK);
+    ASSERT_EQ(AbifGADFile_Read(Path("empty.sad").c_str(), empty.get(), 0), ABIF_OK);
+    EXPECT_EQ(ABIFData_GetCount_MyFax(empty.get()), 0);
+}
+
+// Every damaged form gives the corrupt code and leaves the handle as it was.
+TEST_F(FilesTest, DamagedFilesAreRefused)
+{
+    const abif::Book book = PcFaxBook(3, 1);
+    Handle h = FromBook(book);
+    ASSERT_EQ(AbifGADFile_Write(Path("good.sad").c_str(), h.get(), 0), ABIF_OK);
+    const std::string image = ReadText(m_dir / "good.sad");
+
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+    };
+    std::vector<Case> cases = {
+        {"empty", ""},
+        {"header only", image.substr(0, abif::kContainerHeaderSize)},
+        {"truncated by one", image.substr(0, image.size() - 1)},
+        {"truncated half", image.substr(0, image.size() / 2)},
+        {"padded", image + std::string(1, '\0')},
+        {"csv", "Name,Fax Number\r\nA,1\r\n"},
+        {"backup file", std::string()},
+    };
+    for (size_t off : {size_t{0}, size_t{9}, size_t{13}, size_t{17}, size_t{25}, image.size() - 1}) {
+        std::string flipped = image;
+        flipped[off] = static_cast<char>(flipped[off] ^ 0x10);
+        cases.push_back({"bit flip", flipped});
+    }
+    std::string newer = image;
+    newer[8] = 2;
+    cases.push_back({"newer version", newer});
+    {
+        abif::Book printer;
+        abtest::Add(printer, abif::kFax, 1);
+        Handle p = FromBook(printer);
+        ASSERT_EQ(Abif_PabBackup(Path("b.sbk").c_str(), p.get(), 0x17), ABIF_OK);
+        cases[6].bytes = ReadText(m_dir / "b.sbk");
+    }
+    // A well-formed container whose records break the rules (PC fax ID 501).
+    {
+        abif::Book bad;
+        abtest::Add(bad, abif::kMyFax, 501);
+        const abif::Bytes img = abif::WrapContainer(abif::kMagicPcFax, abif::SerializeBook(bad));
+        cases.push_back({"ID out of range", std::string(img.begin(), img.end())});
+    }
+
+    for (const Case& c : cases) {
+        WriteText(m_dir / "bad.sad", c.bytes);
+        Handle target = FromBook(PcFaxBook(1, 0));
+        EXPECT_EQ(AbifGADFile_Read(Path("bad.sad").c_str(), target.get(), 0), E(ABIF_E_CORRUPT)) << c.name;
+        EXPECT_EQ(ABIFData_GetCount_MyFax(target.get()), 1) << c.name;
+    }
+    EXPECT_EQ(AbifGADFile_Read(Path("missing.sad").c_str(), h.get(), 0), E(ABIF_E_FILE_IO));
+    EXPECT_EQ(AbifGADFile_Read(m_dir.c_str(), h.get(), 0), E(ABIF_E_FILE_IO)) << "a folder";
+
+    // Oversized: a sparse file far beyond any book.
+    {
+        std::ofstream(m_dir / "huge.sad").put('Z');
+    }
+    fs::resize_file(m_dir / "huge.sad", 64u << 20);
+    EXPECT_EQ(AbifGADFile_Read(Path("huge.sad").c_str(), h.get(), 0), E(ABIF_E_CORRUPT));
+}
+
+TEST_F(FilesTest, FailedWritesChangeNothing)
+{
+    Handle h = FromBook(PcFaxBook(2, 0));
+    ASSERT_EQ(AbifGADFile_Write(Path("book.sad").c_str(), h.get(), 0), ABIF_OK);
+    chmod(Path("book.sad").c_str(), 0640);
+    const std::string before = ReadText(m_dir / "book.sad");
+
+    abif::Book bad;
+    abtest::Add(bad, abif::kMyFax, 0);
+    Handle invalid = FromBook(bad);
+    EXPECT_EQ(AbifGADFile_Write(Path("book.sad").c_str(), invalid.get(), 0), E(ABIF_E_LIMIT));
+    EXPECT_EQ(ReadText(m_dir / "book.sad"), before);
+    EXPECT_EQ(AbifGADFile_Write(Path("no/such/folder/book.sad").c_str(), h.get(), 0), E(ABIF_E_FILE_IO));
+    EXPECT_EQ(AbifGADFile_Write("", h.get(), 0), E(ABIF_E_INVALID_ARGUMENT));
+
+    Handle more = FromBook(PcFaxBook(3, 0));
+    ASSERT_EQ(AbifGADFile_Write(Path("book.sad").c_str(), more.get(), 0), ABIF_OK);
+    struct stat st
+    {
+    };
+    ASSERT_EQ(stat(Path("book.sad").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the replaced file's permissions were lost";
+    EXPECT_EQ(FilesInDir(), 1u);
+}
+
+TEST_F(FilesTest, UpdateMergesWhatChangedSinceTheLastRead)
+{
+    const abif::Book base = PcFaxBook(3, 0);
+    Handle first = FromBook(base);
+    ASSERT_EQ(AbifGADFile_Write(Path("book.sad").c_str(), first.get(), 0), ABIF_OK);
+    Handle lastRead(ABIFData_Create());
+    ASSERT_EQ(AbifGADFile_Read(Path("book.sad").c_str(), lastRead.get(), 0), ABIF_OK);
+
+    // Someone else adds entry 10 to the file meanwhile.
+    abif::Book other = base;
+    abtest::Add(other, abif::kMyFax, 10, "Other program");
+    Handle otherHandle = FromBook(other);
+    ASSERT_EQ(AbifGADFile_Write(Path("book.sad").c_str(), otherHandle.get(), 0), ABIF_OK);
+
+    abif::Book edited = PcFaxBook(2, 0); // entry 3 deleted
+    abif::PutText(edited.Raw(abif::kMyFax).data() + 2, {2, 33}, u"Renamed");
+    Handle next = FromBook(edited), result(ABIFData_Create());
+    ASSERT_EQ(AbifGADFile_Update(Path("book.sad").c_str(), lastRead.get(), next.get(), result.get(), 0x20), ABIF_OK);
+
+    abif::Book expected = edited;
+    abtest::Add(expected, abif::kMyFax, 10, "Other program");
+    EXPECT_EQ(ToBook(result.get()), expected.Canonical());
+    Handle check(ABIFData_Create());
+    ASSERT_EQ(AbifGADFile_Read(Path("book.sad").c_str(), check.get(), 0), ABIF_OK);
+    EXPECT_EQ(ToBook(check.get()), expected.Canonical());
+
+    WriteText(m_dir / "book.sad", "damaged");
+    EXPECT_EQ(AbifGADFile_Update(Path("book.sad").c_str(), lastRead.get(), next.get(), result.get(), 0x20),
+              E(ABIF_E_CORRUPT));
+    EXPECT_EQ(ReadText(m_dir / "book.sad"), "damaged");
+}
+
+TEST_F(FilesTest, BackupAndRestore)
+{
+    const abif::Book full = abtest::FullPrinterBook();
+    Handle h = FromBook(full);
+    ASSERT_EQ(Abif_PabBackup(Path("b.sbk").c_str(), h.get(), 0x17), ABIF_OK);
+    EXPECT_EQ(ReadText(m_dir / "b.sbk").substr(0, 8), "ZPDN-SBK");
+
+    Handle restored = FromBook(PcFaxBook(1, 0));
+    ASSERT_EQ(Abif_PabRestore(Path("b.sbk").c_str(), restored.get(), 0x17), ABIF_OK);
+    EXPECT_EQ(ToBook(restored.get()).Only(abif::kPrinterKinds), full.Canonical());
+    EXPECT_EQ(ABIFData_GetCount_MyFax(restored.get()), 1);
+
+    Handle pc = FromBook(PcFaxBook(1, 0));
+    ASSERT_EQ(AbifGADFile_Write(Path("pc.sad").c_str(), pc.get(), 0), ABIF_OK);
+    Handle target(ABIFData_Create());
+    EXPECT_EQ(Abif_PabRestore(Path("pc.sad").c_str(), target.get(), 0x17), E(ABIF_E_CORRUPT)) << "a foreign file";
+    std::string cut = ReadText(m_dir / "b.sbk");
+    WriteText(m_dir / "cut.sbk", cut.substr(0, cut.size() - 100));
+    EXPECT_EQ(Abif_PabRestore(Path("cut.sbk").c_str(), target.get(), 0x17), E(ABIF_E_CORRUPT));
+    EXPECT_TRUE(ToBook(target.get()).Empty());
+}
+
+TEST_F(FilesTest, ExportQuotesAndWritesABom)
+{
+    abif::Book b;
+    abtest::Add(b, abif::kEMail, 2, "Smith, John", "john@example.com");
+    abtest::Add(b, abif::kEMail, 1, "Say \"hi\"", "a@example.com");
+    abtest::Add(b, abif::kFax, 1, "Line\r\nbreak", "+1 555");
+    abtest::Add(b, abif::kFax, 2, " padded ", "1");
+    Handle h = FromBook(b);
+    ASSERT_EQ(Abif_Export(Path("mail.csv").c_str(), 4, h.get(), 0), ABIF_OK);
+    EXPECT_EQ(ReadText(m_dir / "mail.csv"), "\xEF\xBB\xBFName,E-mail Address\r\n"
+                                            "\"Say \"\"hi\"\"\",a@example.com\r\n"
+                                            "\"Smith, John\",john@example.com\r\n");
+    ASSERT_EQ(Abif_Export(Path("fax.csv").c_str(), 2, h.get(), 0), ABIF_OK);
+    EXPECT_EQ(ReadText(m_dir / "fax.csv"), "\xEF\xBB\xBFName,Fax Number\r\n"
+                                           "\"Line\r\nbreak\",+1 555\r\n"
+                                           "\" padded \",1\r\n");
+    Handle none(ABIFData_Create());
+    ASSERT_EQ(Abif_Export(Path("pc.csv").c_str(), 1, none.get(), 0), ABIF_OK);
+    EXPECT_EQ(ReadText(m_dir / "pc.csv"), "\xEF\xBB\xBFName,Fax Number,Company,Note,Communication Mode\r\n");
+    EXPECT_EQ(Abif_Export(Path("x.csv").c_str(), 3, h.get(), 0), E(ABIF_E_INVALID_ARGUMENT));
+}
+
+struct ImportCase
+{
+    const char* name;
+    std::string csv;
+    int kinds;
+    uint32_t result;
+    abif::Kind kind;
+    std::vector<std::pair<std::u16string, std::u16string>> entries; // name, number or address
+};
+
+class ImportTest : public FilesTest, public ::testing::WithParamInterface<ImportCase>
+{
+};
+
+TEST_P(ImportTest, ReadsCsv)
+{
+    const ImportCase& c = GetParam();
+    WriteText(m_dir / "in.csv", c.csv);
+    Handle h(ABIFData_Create());
+    ASSERT_EQ(Abif_Import(nullptr, Path("in.csv").c_str(), c.kinds, h.get(), 0x200), E(c.result));
+    if (c.result != ABIF_OK)
+        return;
+    const abif::Book b = ToBook(h.get());
+    ASSERT_EQ(b.Count(c.kind), c.entries.size());
+    for (size_t i = 0; i < c.entries.size(); ++i) {
+        EXPECT_EQ(b.IdAt(c.kind, i), i + 1);
+        EXPECT_EQ(abif::GetText(b.At(c.kind, i), abif::TextFields(c.kind)[0]), c.entries[i].first);
+        EXPECT_EQ(abif::GetText(b.At(c.kind, i), abif::TextFields(c.kind)[1]), c.entries[i].second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Csv, ImportTest,
+    ::testing::Values(
+        ImportCase{"pcfax_bom_crlf",
+                   "\xEF\xBB\xBFName,Fax Number,Company\r\nA,1,C\r\n\r\nB,2,\r\n",
+                   2,
+                   ABIF_OK,
+                   abif::kMyFax,
+                   {{u"A", u"1"}, {u"B", u"2"}}},
+        ImportCase{"no_bom_lf_no_final_newline",
+                   "Name,Fax Number,Note\nÄrger GmbH,+49 30\nZ,9",
+                   14,
+                   ABIF_OK,
+                   abif::kMyFax,
+                   {{u"Ärger GmbH", u"+49 30"}, {u"Z", u"9"}}},
+        ImportCase{"quoted_newline_and_quotes",
+                   "Name,Fax Number\r\n\"Multi\r\nline, \"\"x\"\"\",\"1\"\r\n",
+                   14,
+                   ABIF_OK,
+                   abif::kFax,
+                   {{u"Multi\r\nline, \"x\"", u"1"}}},
+        ImportCase{
+            "printer_fax_into_pc_fax_book", "Name,Fax Number\r\nA,1\r\n", 2, ABIF_OK, abif::kMyFax, {{u"A", u"1"}}},
+        ImportCase{
+            "email", "name,E-mail Address\r\nA,a@x.example\r\n", 14, ABIF_OK, abif::kEMail, {{u"A", u"a@x.example"}}},
+        ImportCase{"contact_program_headers",
+                   "First Name,Last Name,Business Fax\r\nAnn,Lee,77\r\n",
+                   14,
+                   ABIF_OK,
+                   abif::kFax,
+                   {{u"Ann Lee", u"77"}}},
+        ImportCase{"long_name_is_cut",
+                   "Name,Fax Number\r\n" + std::string(40, 'n') + ",1\r\n",
+                   14,
+                   ABIF_OK,
+                   abif::kFax,
+                   {{std::u16string(32, u'n'), u"1"}}},
+        ImportCase{
+            "email_without_printer_book", "Name,E-mail Address\r\nA,a@x\r\n", 2, ABIF_E_CORRUPT, abif::kEMail, {}},
+        ImportCase{"unterminated_quote", "Name,Fax Number\r\n\"A,1\r\n", 14, ABIF_E_CORRUPT, abif::kFax, {}},
+        ImportCase{"text_after_quote", "Name,Fax Number\r\n\"A\"x,1\r\n", 14, ABIF_E_CORRUPT, abif::kFax, {}},
+        ImportCase{"invalid_utf8", "Name,Fax Number\r\n\xC3(,1\r\n", 14, ABIF_E_CORRUPT, abif::kFax, {}},
+        ImportCase{"foreign_header", "foo,bar\r\n1,2\r\n", 14, ABIF_E_CORRUPT, abif::kFax, {}},
+        ImportCase{"empty_file", "", 14, ABIF_E_CORRUPT, abif::kFax, {}},
+        ImportCase{"binary", std::string("ZPDN-SAD\x01\x00", 10), 14, ABIF_E_CORRUPT, abif::kFax, {}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(FilesTest, ImportLimitsAndFileChooser)
+{
+    std::string csv = "Name,Fax Number\r\n";
+    for (int i = 0; i < 250; ++i)
+        csv += "N" + std::to_string(i) + "," + std::to_string(i) + "\r\n";
+    WriteText(m_dir / "many.csv", csv);
+    Handle h(ABIFData_Create());
+    ASSERT_EQ(Abif_Import(nullptr, Path("many.csv").c_str(), 14, h.get(), 0x200), ABIF_OK);
+    EXPECT_EQ(ABIFData_GetCount_Fax(h.get()), 200) << "capped at the kind's capacity";
+    Handle limited(ABIFData_Create());
+    ABIFData_SetLimit_Fax(limited.get(), 3);
+    ASSERT_EQ(Abif_Import(nullptr, Path("many.csv").c_str(), 14, limited.get(), 0x200), ABIF_OK);
+    EXPECT_EQ(ABIFData_GetCount_Fax(limited.get()), 3);
+
+    EXPECT_EQ(Abif_Import(nullptr, "", 14, h.get(), 0x200), E(ABIF_E_CANCELLED)) << "no chooser registered";
+    struct Chooser
+    {
+        std::string path;
+        static int Choose(void* ctx, char* out, size_t cap)
+        {
+            const auto* self = static_cast<Chooser*>(ctx);
+            if (self->path.empty())
+                return 1;
+            std::snprintf(out, cap, "%s", self->path.c_str());
+            return 0;
+        }
+    };
+    Chooser chooser{Path("many.csv")};
+    Abif_SetImportFileChooser(&Chooser::Choose, &chooser);
+    Handle chosen(ABIFData_Create());
+    EXPECT_EQ(Abif_Import(nullptr, nullptr, 2, chosen.get(), 0x200), ABIF_OK);
+    EXPECT_EQ(ABIFData_GetCount_MyFax(chosen.get()), 250);
+    chooser.path.clear();
+    EXPECT_EQ(Abif_Import(nullptr, "", 2, chosen.get(), 0x200), E(ABIF_E_CANCELLED));
+    EXPECT_EQ(Abif_Import(nullptr, Path("missing.csv").c_str(), 2, chosen.get(), 0x200), E(ABIF_E_FILE_IO));
+}
+
+TEST_F(FilesTest, PcFaxExportImportRoundTrip)
+{
+    abif::Book b;
+    abif::Bytes r = abtest::Record(abif::kMyFax, 7, "Grüße, \"Zoë\"", "+44 20 7946 0000");
+    abif::PutText(r.data(), abif::TextFields(abif::kMyFax)[3], u"Note\r\nsecond line \U0001F600");
+    r[810] = 3;
+    b.Append(abif::kMyFax, r.data(), 1);
+    Handle h = FromBook(b);
+    ASSERT_EQ(Abif_Export(Path("pc.csv").c_str(), 1, h.get(), 0), ABIF_OK);
+    Handle back(ABIFData_Create());
+    ASSERT_EQ(Abif_Import(nullptr, Path("pc.csv").c_str(), 2, back.get(), 0x200), ABIF_OK);
+    ASSERT_EQ(ABIFData_GetCount_MyFax(back.get()), 1);
+    uint8_t rec[ABIF_SIZE_MYFAX];
+    ASSERT_EQ(ABIFData_GetAt_MyFax(back.get(), 0, rec), ABIF_OK);
+    for (size_t f = 0; f < 4; ++f)
+        EXPECT_EQ(abif::GetText(rec, abif::TextFields(abif::kMyFax)[f]),
+                  abif::GetText(r.data(), abif::TextFields(abif::kMyFax)[f]));
+    EXPECT_EQ(rec[810], 3);
+    EXPECT_GT(abif::GetLe32(rec + 811), 1700000000u) << "imported entries carry the time of the import";
+}
+
+} // namespace

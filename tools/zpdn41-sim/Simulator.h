@@ -1,0 +1,55 @@
+#pragma once
+
+#include "DeviceState.h"
+#include "SnmpAgent.h"
+#include "proto/Net.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <string>
+#include <vector>
+
+struct SimOptions
+{
+    std::string address = "127.0.0.1";
+    uint16_t port = abif::kDefaultPort;
+    uint16_t snmpPort = 161;
+    std::string usbSocket; // empty: no USB connection
+    std::string controlSocket;
+    std::string book;
+    std::string name = "ZP-DN41";
+    std::string location;
+    std::string community = "public";
+    std::optional<std::string> password;
+    std::optional<uint16_t> panelLock;
+    std::set<uint16_t> delayedStart;
+};
+
+// The simulated device: the device protocol on TCP and the "USB" Unix socket, SNMP on UDP
+// and the control socket, until Stop().
+class Simulator
+{
+public:
+    explicit Simulator(const SimOptions& options);
+    ~Simulator();
+    // Binds everything; false (with a message on stderr) when something cannot be bound.
+    bool Start();
+    // Serves until Stop() is called (from a signal handler's pipe or another thread).
+    void Run(int stopFd);
+
+private:
+    void Session(abif::Fd client);
+    void SnmpLoop();
+    void Control(abif::Fd client);
+    std::string ControlCommand(const std::string& line);
+
+    SimOptions m_options;
+    DeviceState m_state;
+    SnmpAgent m_snmp;
+    abif::Fd m_tcp, m_usb, m_control, m_snmpUnicast, m_snmpBroadcast;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<uint64_t> m_rx{0}, m_tx{0};
+    std::mutex m_sessionsMutex;
+    std::condition_variable m_sessionsDone;
+    int m_sessions = 0;
+};
