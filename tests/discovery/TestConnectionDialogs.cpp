@@ -6,6 +6,7 @@
 #include "app/connection/CDlgConnectionType.h"
 #include "app/connection/CIPAddrDlg.h"
 #include "app/connection/CPreferenceDlg.h"
+#include "app/connection/ConnectionDialogs.h"
 #include "common/ScriptedPrompt.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void connectionTypeNetworkAsksAddress();
     void connectionTypeOfflineAndPreselection();
     void cautionSuppression();
+    void runDialogsForTheDocument();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -322,6 +325,52 @@ void TestConnectionDialogs::cautionSuppression()
     QVERIFY(!dlg.IsSuppressChecked());
     dlg.findChild<QCheckBox*>(u"chkDoNotShow"_s)->setChecked(true);
     QVERIFY(dlg.IsSuppressChecked());
+}
+
+void TestConnectionDialogs::runDialogsForTheDocument()
+{
+    // The connection dialog comes up preselected from the choice and hands back what was chosen.
+    abe::ConnectionChoice choice{-1, u"[::1]"_s, true};
+    int preselected = -2;
+    QTimer::singleShot(0, this, [&] {
+        auto* dlg = qobject_cast<CDlgConnectionType*>(QApplication::activeModalWidget());
+        QVERIFY(dlg);
+        preselected = dlg->GetSelection();
+        QVERIFY(dlg->IsSaveChecked());
+        dlg->findChild<QRadioButton*>(u"radOffline"_s)->setChecked(true);
+        dlg->findChild<QCheckBox*>(u"chkSave"_s)->setChecked(false);
+        dlg->accept();
+    });
+    QVERIFY(abe::RunConnectionDialog(&m_userInfo, &m_prompt, nullptr, choice));
+    QCOMPARE(preselected, 0);
+    QCOMPARE(choice.connectType, 2);
+    QVERIFY(!choice.saveConnection);
+    QCOMPARE(choice.deviceAddress, u"[::1]"_s);
+
+    // Cancel changes nothing.
+    QTimer::singleShot(0, this, [] { QApplication::activeModalWidget()->close(); });
+    QString address = u"127.0.0.9"_s;
+    QVERIFY(!abe::RunIpAddressDialog(&m_userInfo, &m_prompt, nullptr, address));
+    QCOMPARE(address, u"127.0.0.9"_s);
+
+    QTimer::singleShot(0, this, [] {
+        auto* dlg = qobject_cast<CIPAddrDlg*>(QApplication::activeModalWidget());
+        QVERIFY(dlg);
+        dlg->findChild<QLineEdit*>(u"edtAddress"_s)->setText(u"fe80::7%1"_s);
+        dlg->accept();
+    });
+    QVERIFY(abe::RunIpAddressDialog(&m_userInfo, &m_prompt, nullptr, address));
+    QCOMPARE(address, u"[fe80::7%1]"_s);
+
+    bool suppress = false;
+    QTimer::singleShot(0, this, [] {
+        auto* dlg = qobject_cast<CDlgConnectCaution*>(QApplication::activeModalWidget());
+        QVERIFY(dlg);
+        dlg->findChild<QCheckBox*>(u"chkDoNotShow"_s)->setChecked(true);
+        dlg->accept();
+    });
+    abe::RunConnectCaution(nullptr, suppress);
+    QVERIFY(suppress);
 }
 
 QTEST_MAIN(TestConnectionDialogs)
