@@ -2,7 +2,7 @@
 
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/DlgBook.h"
-#include "dialogs/HelpTopic.h"
+#include "app/ExternalOpen.h"
 #include "model/CAdrData.h"
 #include "model/UserPrompt.h"
 #include "resources/StringTable.h"

@@ -7,7 +7,7 @@
 #include "dialogs/CDlgAioPcEditMember.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/CDlgPcFaxMember.h"
-#include "dialogs/HelpTopic.h"
+#include "app/ExternalOpen.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -478,13 +478,16 @@ private Q_SLOTS:
     void helpOpensTheDialogsPage()
     {
         QList<QUrl> opened;
-        abe::SetHelpOpener([&](const QUrl& url) { opened.append(url); });
+        abe::SetUrlOpener([&](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
         CAdrData book;
         CAdrMemberAioFax record = Fax(1, u"A"_s, u"1"_s);
         ScriptedPrompt prompt;
         CDlgAioFaxMember dlg(book, record, prompt);
         dlg.findChild<QPushButton*>(u"helpButton"_s)->click();
-        abe::SetHelpOpener({});
+        abe::SetUrlOpener({});
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.constFirst().toLocalFile().endsWith(u"/help/1000.html"_s));
     }
