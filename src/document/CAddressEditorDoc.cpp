@@ -349,7 +349,9 @@ int CAddressEditorDoc::QueryCloseDocument()
         SavePcFaxBookAs();
     else
         SaveAll();
-    return 1;
+    // A save that failed or was cancelled keeps the window open, so the changes are not lost
+    // without the user saying No.
+    return (m_bPcFaxModified || m_bPrinterModified) ? 0 : 1;
 }
 
 quint16 CAddressEditorDoc::RunSaveAsDialog(const CAdrData* data)
@@ -1011,10 +1013,11 @@ void CAddressEditorDoc::OnEdit()
     const QList<quint32> keys = m_views->ListSelectedKeys();
     for (quint32 key : keys) {
         try {
+            // A row whose record is gone ends the command.
             if (!EditRecordByKey(key))
-                break;
+                return;
         } catch (int) {
-            break;
+            return;
         }
     }
     m_views->DetailUpdate();
