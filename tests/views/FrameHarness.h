@@ -8,10 +8,10 @@
 #include "views/CAbeTreeView.h"
 #include "views/CMainFrame.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSplitter>
-#include <QTest>
 #include <QTreeView>
 
 #include <memory>

@@ -15,6 +15,7 @@
 #include <QSplitterHandle>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtEndian>

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace abe;
 using namespace Qt::StringLiterals;
