@@ -97,4 +97,10 @@ bool HasStr(int id)
     return find(id) != nullptr;
 }
 
+QString StrBuiltIn(int id)
+{
+    const Entry* e = find(id);
+    return e ? QString::fromUtf8(e->text) : QString();
+}
+
 } // namespace abe

@@ -21,6 +21,10 @@ QString StrField(int id, int field);
 
 bool HasStr(int id);
 
+// The program's own text of `id`, never replaced by a loaded translation (for values such as
+// the maker's web address that a language file must not redirect).
+QString StrBuiltIn(int id);
+
 // Key of a menu text: the menu resource number and the item's command ID, or 1..99 for the
 // menu's popups in the order in which they appear.
 constexpr int MenuTextId(int menu, int item)

@@ -14,7 +14,7 @@ bool IsSafeAccountName(const QString& name)
 
 bool IsSafeShareName(const QString& name)
 {
-    static const QRegularExpression re(u"\\A[A-Za-z0-9_][A-Za-z0-9_. -]{0,78}\\$?\\z"_s);
+    static const QRegularExpression re(u"\\A[\\p{L}\\p{N}_][\\p{L}\\p{N}_. -]{0,78}\\$?\\z"_s);
     return re.match(name).hasMatch();
 }
 

@@ -9,7 +9,8 @@ namespace abe {
 // A local account: a letter or underscore, then letters, digits, "_", "." or "-"; at most 32.
 bool IsSafeAccountName(const QString& name);
 
-// A share name Samba accepts as a usershare: letters, digits, "_", ".", "-" and spaces, not
+// A share name Samba accepts as a usershare: letters and digits of any script, "_", ".", "-"
+// and spaces, not
 // beginning with a space, "-" or ".", an optional "$" at the end (hidden); at most 80.
 bool IsSafeShareName(const QString& name);
 

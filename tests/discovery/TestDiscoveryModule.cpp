@@ -371,8 +371,6 @@ void TestDiscoveryModule::searchFindsFiftySimulators()
     if (!help.readAll().contains("--snmp-port"))
         QSKIP("zpdn41-sim has no --snmp-port option");
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     const int port = TestPort(8);
     std::vector<std::unique_ptr<QProcess>> sims;
     const auto stopAll = qScopeGuard([&] {
@@ -386,10 +384,10 @@ void TestDiscoveryModule::searchFindsFiftySimulators()
     for (int i = 2; i <= 51; ++i) {
         const QString address = u"127.0.0.%1"_s.arg(i);
         auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->setStandardOutputFile(QProcess::nullDevice());
+        p->setStandardErrorFile(QProcess::nullDevice());
         p->start(sim, {u"--address"_s, address, u"--port"_s, QString::number(port + 1), u"--snmp-port"_s,
-                       QString::number(port), u"--book"_s, dir.filePath(u"book%1"_s.arg(i)), u"--usb-socket"_s,
-                       dir.filePath(u"usb%1"_s.arg(i))});
+                       QString::number(port), u"--name"_s, u"Sim-%1"_s.arg(i), u"--location"_s, u"Bay %1"_s.arg(i)});
         QVERIFY(p->waitForStarted());
         sims.push_back(std::move(p));
     }
@@ -414,8 +412,12 @@ void TestDiscoveryModule::searchFindsFiftySimulators()
     QVERIFY(search.Start(settings));
     QVERIFY(receiver.WaitFinished(30000));
     std::set<QString> found;
-    for (const _SEARCHRESULT& r : receiver.results)
+    for (const _SEARCHRESULT& r : receiver.results) {
+        const QString n = r.strAddress.section(u'.', 3);
+        QCOMPARE(r.strName, u"Sim-"_s + n);
+        QCOMPARE(r.strLocation, u"Bay "_s + n);
         found.insert(r.strAddress);
+    }
     QCOMPARE(receiver.results.size(), 50);
     QCOMPARE(found.size(), std::size_t(50));
 }

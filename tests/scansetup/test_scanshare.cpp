@@ -410,6 +410,8 @@ private Q_SLOTS:
         QCOMPARE(m_prompt.ids(), (QList<int>{11318, 11409, 11409}));
         QVERIFY(helperSide.EnumShares(shares));
         QVERIFY(shares.isEmpty());
+        // Names in other scripts are shared as well.
+        QCOMPARE(ops.DoShareFolder(m_folder, u"Ordner Übersicht"_s, u"KORVA_hlp00001"_s, u"x"_s), 0);
     }
 };
 

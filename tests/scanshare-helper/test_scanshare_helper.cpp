@@ -110,6 +110,10 @@ private Q_SLOTS:
             << Req({u"SHARE-FOLDER"_s, m_folder, u"SCAN+1$"_s, acct, u"r"_s}) << 1;
         QTest::addRow("share name with shell characters")
             << Req({u"SHARE-FOLDER"_s, m_folder, u"x`id`"_s, acct, u"r"_s}) << 1;
+        QTest::addRow("share name with a control character")
+            << Req({u"SHARE-FOLDER"_s, m_folder, u"a\tb"_s, acct, u"r"_s}) << 1;
+        QTest::addRow("share name with dollar inside")
+            << Req({u"SHARE-FOLDER"_s, m_folder, u"a$b"_s, acct, u"r"_s}) << 1;
         QTest::addRow("share name like an option") << Req({u"SHARE-FOLDER"_s, m_folder, u"-l"_s, acct, u"r"_s}) << 1;
         QTest::addRow("login with comma") << Req({u"SHARE-FOLDER"_s, m_folder, share, u"a,u:root:rwx"_s, u"r"_s}) << 1;
         QTest::addRow("relative folder") << Req({u"SHARE-FOLDER"_s, u"Scans"_s, share, acct, u"r"_s}) << 1;

@@ -1,0 +1,120 @@
+#include "app/CDlgConfiguration.h"
+
+#include "app/CUserInfo.h"
+#include "app/ExternalOpen.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+CDlgConfiguration::CDlgConfiguration(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(u"CDlgConfiguration"_s);
+    setWindowTitle(tr("Environmental Settings"));
+
+    auto* assignment = new QGroupBox(tr("New Speed Dial Assignment"), this);
+    m_radioSmallest = new QRadioButton(tr("Start from the next available &smallest Speed Dial ID"), assignment);
+    m_radioSmallest->setObjectName(u"radio1006"_s);
+    m_radioLargest = new QRadioButton(tr("Start from the next available &largest Speed Dial ID"), assignment);
+    m_radioLargest->setObjectName(u"radio1007"_s);
+    auto* assignmentLayout = new QVBoxLayout(assignment);
+    assignmentLayout->addWidget(m_radioSmallest);
+    assignmentLayout->addWidget(m_radioLargest);
+
+    auto* search = new QGroupBox(tr("Search"), this);
+    m_radioRealTime = new QRadioButton(tr("Real-&time"), search);
+    m_radioRealTime->setObjectName(u"radio1026"_s);
+    m_radioOnEnter = new QRadioButton(tr("Press &Enter to Start"), search);
+    m_radioOnEnter->setObjectName(u"radio1027"_s);
+    auto* searchLayout = new QHBoxLayout(search);
+    searchLayout->addWidget(m_radioRealTime);
+    searchLayout->addWidget(m_radioOnEnter);
+    searchLayout->addStretch();
+
+    auto* reset = new QGroupBox(tr("Do not show this message again"), this);
+    auto* resetLabel =
+        new QLabel(tr("Show the connection dialog and the connection caution again at the next start."), reset);
+    resetLabel->setWordWrap(true);
+    m_btnReset = new QPushButton(tr("&Reset"), reset);
+    m_btnReset->setObjectName(u"button1088"_s);
+    auto* resetLayout = new QHBoxLayout(reset);
+    resetLayout->addWidget(resetLabel, 1);
+    resetLayout->addWidget(m_btnReset);
+
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    buttons->button(QDialogButtonBox::Help)->setText(tr("&Help"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgConfiguration::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgConfiguration::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { abe::OpenHelpTopic(kHelpContext); });
+    connect(m_btnReset, &QPushButton::clicked, this, &CDlgConfiguration::OnReset);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(assignment);
+    layout->addWidget(search);
+    layout->addWidget(reset);
+    layout->addWidget(buttons);
+}
+
+CDlgConfiguration::~CDlgConfiguration() = default;
+
+void CDlgConfiguration::InitControls()
+{
+    m_bInitialised = true;
+    (m_nAssignment == 1 ? m_radioSmallest : m_radioLargest)->setChecked(true);
+    (m_nSearchMode != 0 ? m_radioRealTime : m_radioOnEnter)->setChecked(true);
+    m_btnReset->setEnabled(m_nConTypeSave != 0 && !m_bReset);
+}
+
+void CDlgConfiguration::showEvent(QShowEvent* event)
+{
+    if (!m_bInitialised)
+        InitControls();
+    QDialog::showEvent(event);
+}
+
+void CDlgConfiguration::OnReset()
+{
+    m_bReset = true;
+    m_btnReset->setEnabled(false);
+}
+
+void CDlgConfiguration::accept()
+{
+    m_nAssignment = m_radioSmallest->isChecked() ? 1 : 2;
+    m_nSearchMode = m_radioRealTime->isChecked() ? 1 : 0;
+    if (m_bReset)
+        m_nConTypeSave = 0;
+    QDialog::accept();
+}
+
+int CDlgConfiguration::Run(const CUserInfo& userInfo, QWidget* parent)
+{
+    ConfigRecord config;
+    userInfo.GetConfig(config);
+    CDlgConfiguration dlg(parent);
+    dlg.m_nConfig1 = config.deviceAccess;
+    dlg.m_nAssignment = config.newIdAssignment;
+    dlg.m_nSearchMode = config.searchMode;
+    dlg.m_nConTypeSave = userInfo.GetConTypeSave();
+    if (dlg.exec() != QDialog::Accepted)
+        return QDialog::Rejected;
+
+    // Word 4 holds the suppressed messages. Only a reset clears them; otherwise they stay as
+    // they were, so OK alone never switches the connection caution on or off.
+    ConfigRecord out;
+    out.deviceAccess = dlg.m_nConfig1;
+    out.searchMode = dlg.m_nSearchMode;
+    out.newIdAssignment = dlg.m_nAssignment;
+    out.messageFlags = dlg.m_bReset ? 0u : config.messageFlags;
+    userInfo.SetConfig(out);
+    userInfo.SetConTypeSave(dlg.m_nConTypeSave != 0 ? 1 : 0);
+    return QDialog::Accepted;
+}

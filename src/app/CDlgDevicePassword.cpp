@@ -1,0 +1,57 @@
+#include "app/CDlgDevicePassword.h"
+
+#include "resources/StringTable.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kPassword = 152;
+constexpr int kCaption = 57344;
+// The library takes at most 255 bytes of UTF-8; 63 characters fit in any encoding.
+constexpr int kMaxLength = 63;
+} // namespace
+
+CDlgDevicePassword::CDlgDevicePassword(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(u"CDlgDevicePassword"_s);
+    setWindowTitle(abe::Str(kCaption));
+
+    auto* text = new QLabel(tr("The device is protected by a password. Enter the device's password."), this);
+    text->setWordWrap(true);
+    m_editPassword = new QLineEdit(this);
+    m_editPassword->setObjectName(u"editPassword"_s);
+    m_editPassword->setEchoMode(QLineEdit::Password);
+    m_editPassword->setMaxLength(kMaxLength);
+    m_editPassword->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData);
+
+    auto* form = new QFormLayout;
+    form->addRow(abe::Str(kPassword), m_editPassword);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgDevicePassword::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgDevicePassword::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    m_editPassword->setFocus();
+}
+
+CDlgDevicePassword::~CDlgDevicePassword()
+{
+    m_editPassword->clear();
+}
+
+QString CDlgDevicePassword::TakePassword()
+{
+    QString password = m_editPassword->text();
+    m_editPassword->clear();
+    return password;
+}

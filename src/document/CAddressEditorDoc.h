@@ -1,0 +1,171 @@
+#pragma once
+
+#include "app/CABECommandLineInfo.h"
+#include "app/CUserInfo.h"
+#include "app/ColumnData.h"
+#include "model/CAdrData.h"
+#include "model/CAdrHistory.h"
+#include "scansetup/CQuickSettingState.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CAdrShareData;
+
+namespace abe {
+class CDocShareOps;
+class CQuickSettingFile;
+class CScanShare;
+class IDocGateway;
+class IDocumentUi;
+class IDocumentViews;
+} // namespace abe
+
+// The one document: both address books (through the undo history), the gateway to the device
+// and the PC fax file, the connection state, the unsaved flags and the list-column model. It
+// talks to the user only through IDocumentUi and to the views only through IDocumentViews.
+class CAddressEditorDoc
+{
+public:
+    // What the document works with. The document owns the gateway; the rest must outlive it.
+    struct Services
+    {
+        abe::IDocumentUi* ui = nullptr;
+        std::unique_ptr<abe::IDocGateway> io;
+        abe::CScanShare* scanShare = nullptr;
+        abe::CDocShareOps* shareOps = nullptr;
+        abe::CQuickSettingFile* stateFile = nullptr;
+        CABECommandLineInfo commandLine;
+        QString helpFilePath;     // handed to the interface library
+        bool vistaOrLater = true; // the share operations need elevation on this system
+    };
+
+    explicit CAddressEditorDoc(Services services);
+    CAddressEditorDoc(const CAddressEditorDoc&) = delete;
+    CAddressEditorDoc& operator=(const CAddressEditorDoc&) = delete;
+    // Writes the column model to "ColumnData" and the PC fax path to "LastFileName".
+    virtual ~CAddressEditorDoc();
+
+    // The load at start-up: connection, Printer Address Book, PC Fax Address Book. False when the
+    // user cancelled the connection choice; the program then ends with exit code 1.
+    bool InitialLoad();
+
+    // The views exist only once the main frame is built; null before and after.
+    void SetViews(abe::IDocumentViews* views) { m_views = views; }
+
+    // Command routing: runs the handler of `id`; false when the document has none.
+    bool OnCommand(int id);
+    // Command enabling as the idle update asks for it; `handled` is false for IDs the document
+    // does not decide.
+    bool IsCommandEnabled(int id, bool* handled = nullptr) const;
+
+    // --- Document state ---
+    // 1 the window may close, 0 it stays open.
+    int QueryCloseDocument();
+    void SaveAll();
+    void SavePcFaxBook();
+    void SavePcFaxBookAs();
+    bool OnNewDocument() { return true; }
+    bool OnOpenDocument(const QString&) { return true; }
+
+    // --- Entry and group commands ---
+    void OnNewRecord(quint16 kind);
+    void OnEdit();
+    void OnDelete();
+    void OnUndo();
+    void OnRedo();
+
+    // --- Saving to the device ---
+    void SavePrinterBook();
+    quint16 WritePrinterPart(CAdrData* data);
+    void ReportDeviceResult(quint16 code);
+
+    // --- Connection ---
+    quint16 ChooseConnection(bool showDialog, CAdrData* data);
+    quint16 ConnectAndRead(CAdrData* data);
+    void SaveConnectionSettings();
+    void OnConnectAnotherDevice();
+
+    // --- Scan-to-PC state ---
+    void ReadQuickSettingState();
+    void WriteQuickSettingState();
+    void CheckSharedFolders();
+
+    // Read access for the views, dialogs and tests.
+    const CAdrHistory& History() const { return m_history; }
+    CAdrHistory& History() { return m_history; }
+    abe::IDocGateway& Gateway() { return *m_io; }
+    const CUserInfo& UserInfo() const { return m_userInfo; }
+    bool CopyCurrent(CAdrData* out) const { return m_history.CopyCurrent(out); }
+    bool IsPcFaxModified() const { return m_bPcFaxModified != 0; }
+    bool IsPrinterModified() const { return m_bPrinterModified != 0; }
+    bool IsPrinterOnline() const { return m_bPrinterOnline != 0; }
+    bool IsPrinterBookLoaded() const { return m_bPrinterBookLoaded != 0; }
+    QString GetPcFaxPath() const { return m_strPcFaxPath; }
+    int GetConnectType() const { return m_nConnectType; }
+    QString GetDeviceAddress() const { return m_strDeviceAddress; }
+    bool GetSaveConnection() const { return m_bSaveConnection != 0; }
+    const abe::CQuickSettingState& QuickSettingState() const { return m_quickState; }
+    void SetQuickSettingState(const abe::CQuickSettingState& state) { m_quickState = state; }
+    bool IsVistaOrLater() const { return m_bVistaOrLater != 0; }
+
+    ColumnOrder m_columnOrder;
+    std::vector<_COLUMNDATA> m_columnData;
+    std::array<CAdrData, 2> m_clipBook;
+
+private:
+    struct ConnectionGroup
+    {
+        int connectType;
+        QString deviceAddress;
+        int saveConnection;
+        int inConnectLoop;
+    };
+    ConnectionGroup SaveGroup() const;
+    void RestoreGroup(const ConnectionGroup& group);
+    bool RunConnectionDialog();
+    int AskRetry();
+
+    void BuildDefaultColumns();
+    quint16 RunSaveAsDialog(const CAdrData* data);
+    bool UseLargestPolicy() const;
+    void UpdateViewsAfterSave();
+    void SynchronizeSharing(CAdrData* data);
+    bool ShareRecord(CAdrShareData& record);
+    bool UnshareRecord(CAdrShareData& record);
+    bool PassesScanUserTest(const CAdrShareData& record) const;
+    void AfterEditStep(int nodeKind, const int* okNodes, int okCount);
+
+    template <class Traits> void EditEntryFlow(const typename Traits::Record& unedited);
+    template <class Traits> void EditGroupFlow(const typename Traits::Group& unedited);
+    void EditServerFlow(const CAdrMemberAioServer& unedited);
+    bool EditRecordByKey(quint32 key);
+
+    abe::IDocumentUi* m_ui;
+    abe::IDocumentViews* m_views = nullptr;
+    abe::CScanShare* m_scanShare;
+    abe::CDocShareOps* m_shareOps;
+    abe::CQuickSettingFile* m_stateFile;
+    CABECommandLineInfo m_commandLine;
+    QString m_helpFilePath;
+
+    std::unique_ptr<abe::IDocGateway> m_io;
+    CAdrHistory m_history;
+    CUserInfo m_userInfo;
+    int m_bPcFaxModified = 0;
+    int m_bPrinterModified = 0;
+    int m_bPrinterOnline = 0;
+    int m_bPrinterBookLoaded = 0;
+    QString m_strPcFaxPath;
+    abe::CQuickSettingState m_quickState; // its share list is unused: the history keeps it
+    int m_bVistaOrLater = 1;
+    int m_nConnectType = -1;
+    QString m_strDeviceAddress;
+    int m_bSaveConnection = 0;
+    int m_bInConnectLoop = 0;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "gateway/CAbifHandle.h"
+
+#include <abiflink.h>
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+class CAdrData;
+class IAdrIoUi;
+
+// The one user of the address-book library: device read, update and multi-device write, PC
+// fax file read, write and update, import, export, backup and restore. Every operation
+// returns a code of gateway/AdrIoCodes.h and shows nothing itself except, through the
+// IAdrIoUi, the file dialogs of backup and restore, the export dialog, and the password and
+// import-file prompts the library asks for.
+//
+// Between operations it keeps what the library last delivered for each book, because the
+// library's updates send the difference from it. Those handles only change on success of
+// the operation that owns them.
+class CAdrInputOutput
+{
+public:
+    // `languageId` goes to the library's initialisation (0x409 English).
+    explicit CAdrInputOutput(quint16 languageId = 0x0409, IAdrIoUi* ui = nullptr);
+    virtual ~CAdrInputOutput();
+    CAdrInputOutput(const CAdrInputOutput&) = delete;
+    CAdrInputOutput& operator=(const CAdrInputOutput&) = delete;
+
+    void SetUi(IAdrIoUi* ui) { m_ui = ui; }
+
+    // 0 USB, 1 network; returns the library result unchanged. The device handle is kept.
+    int SetDestinationDevice(int connection, const QString& address);
+
+    quint16 ReadDevice(CAdrData* data);
+    // Saves the printer kinds of `data` and reads back what the device then holds.
+    quint16 UpdateDevice(CAdrData* data);
+    // Sends the printer kinds to every device of `items`; each item's status tells its outcome.
+    quint16 WriteDevices(const CAdrData* data, AbifDeviceItem* items, quint16 count);
+
+    // Opens `path` (the default file when empty). With `fallback`, a file that cannot be read
+    // gives way to the default file; `path` ends as the file opened, or empty for none.
+    quint16 OpenPcFaxFile(CAdrData* data, QString& path, bool fallback);
+    quint16 ReadPcFaxFile(CAdrData* data, const QString& path);
+    // "Save as": writes the PC fax book to a new file.
+    quint16 WritePcFaxFile(const CAdrData* data, const QString& path);
+    // "Save": updates the file with what changed since it was last read or written.
+    quint16 UpdatePcFaxFile(const CAdrData* data, const QString& path);
+
+    // "default.sad" in the user's Documents folder (the bare name when there is none).
+    static QString GetDefaultPcFaxFilePath();
+    // Makes sure the default file exists and reads; sets `path` to it on success.
+    bool PrepareDefaultPcFaxFile(QString& path);
+
+    // `lastBook` becomes 0 (PC fax), 1 (printer fax) or 2 (printer e-mail) for the last book
+    // that received entries, and stays untouched when none did.
+    quint16 Import(CAdrData* data, bool printerBookOpen, bool largest, int limitPcFax, int limitFax, int limitEMail,
+                   int& lastBook);
+    quint16 Export(const CAdrData* data, bool printerBookAvailable);
+    quint16 Backup(const CAdrData* data);
+    // Replaces the printer kinds of `data` by a backup's; the device is not written.
+    quint16 Restore(CAdrData* data);
+
+    // What the library last delivered (for tests and the distribution of the same book).
+    ABIF_DATA DeviceHandle() const { return m_deviceHandle.Get(); }
+    ABIF_DATA PcFaxHandle() const { return m_pcFaxHandle.Get(); }
+
+private:
+    class PromptScope;
+
+    // Runs the device's password prompt; 0, or the gateway code of its failure.
+    quint16 AskPassword();
+
+    IAdrIoUi* m_ui = nullptr;
+    CAbifHandle m_pcFaxHandle;
+    CAbifHandle m_deviceHandle;
+    std::array<unsigned char, ABIF_BLOCK_SIZE> m_device{};
+    std::array<unsigned char, ABIF_BLOCK_SIZE> m_password{};
+};
