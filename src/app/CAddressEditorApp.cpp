@@ -1,13 +1,24 @@
 #include "app/CAddressEditorApp.h"
 
 #include "app/CABECommandLineInfo.h"
+#include "app/CAboutDlg.h"
+#include "app/CDocumentUi.h"
 #include "app/CMessageBoxPrompt.h"
 #include "app/CSingleInstance.h"
-#include "app/CWidgetAppWindow.h"
+#include "app/CUserInfo.h"
+#include "document/CAddressEditorDoc.h"
+#include "document/CAdrIoGateway.h"
+#include "document/CommandIds.h"
+#include "gateway/CAdrInputOutput.h"
 #include "resources/StringTable.h"
+#include "scansetup/CDocShareOps.h"
+#include "scansetup/CQuickSettingFile.h"
+#include "scansetup/CScanShare.h"
+#include "scansetup/CShareSystemReal.h"
+#include "views/CDocumentFrameAdapter.h"
+#include "views/CMainFrame.h"
 
 #include <QCoreApplication>
-#include <QMainWindow>
 #include <QTextStream>
 
 #include <cstdio>
@@ -54,8 +65,9 @@ CAddressEditorApp::~CAddressEditorApp()
 {
     if (m_instance)
         m_instance->SetWindow(nullptr);
-    m_appWindow.reset();
-    m_mainWindow.reset();
+    m_frame.reset();
+    m_frameDocument.reset();
+    m_document.reset();
 }
 
 CAddressEditorApp* CAddressEditorApp::Instance()
@@ -132,14 +144,44 @@ bool CAddressEditorApp::InitInstance()
 
 bool CAddressEditorApp::CreateMainFrame()
 {
-    auto window = std::make_unique<QMainWindow>();
-    window->setObjectName(u"MainFrame"_s);
-    window->setWindowTitle(abe::StrField(kAppTitle, 0));
-    window->resize(800, 600);
-    m_appWindow = std::make_unique<CWidgetAppWindow>(window.get());
-    m_mainWindow = std::move(window);
-    SetAppWindow(m_appWindow.get());
-    m_mainWindow->show();
+    m_userInfo = std::make_unique<CUserInfo>();
+    m_ui = std::make_unique<CDocumentUi>(*m_userInfo);
+    m_shareSystem = std::make_unique<abe::CShareSystemReal>();
+    m_scanShare = std::make_unique<abe::CScanShare>(*m_shareSystem, *m_ui);
+    m_shareOps = std::make_unique<abe::CDocShareOps>(*m_scanShare, *m_ui);
+    m_stateFile = std::make_unique<abe::CQuickSettingFile>(*m_ui);
+
+    CAddressEditorDoc::Services services;
+    services.ui = m_ui.get();
+    services.io =
+        std::make_unique<abe::CAdrIoGateway>(std::make_unique<CAdrInputOutput>(m_language.langId, m_ui.get()));
+    services.scanShare = m_scanShare.get();
+    services.shareOps = m_shareOps.get();
+    services.stateFile = m_stateFile.get();
+    services.commandLine.ParseCommandLine(arguments().mid(1));
+    services.vistaOrLater = m_shareOps->NeedsElevation();
+    m_document = std::make_unique<CAddressEditorDoc>(std::move(services));
+    if (!m_document->InitialLoad())
+        return false;
+
+    m_frameDocument = std::make_unique<CDocumentFrameAdapter>(
+        *m_document, [this](int id, bool run) { return OnAppCommand(id, run); });
+    m_frame = std::make_unique<CMainFrame>();
+    if (!m_frame->Create(m_frameDocument.get()))
+        return false;
+    m_ui->SetParent(m_frame.get());
+    m_document->SetViews(m_frame.get());
+    m_frame->InitialUpdateAndShow();
+    SetAppWindow(m_frame.get());
+    return true;
+}
+
+bool CAddressEditorApp::OnAppCommand(int id, bool run)
+{
+    if (id != abe::ID_APP_ABOUT)
+        return false;
+    if (run)
+        CAboutDlg::Run(m_frame.get());
     return true;
 }
 

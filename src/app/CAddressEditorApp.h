@@ -8,9 +8,20 @@
 
 #include <memory>
 
+class CAddressEditorDoc;
+class CDocumentFrameAdapter;
+class CDocumentUi;
+class CMainFrame;
 class CSingleInstance;
+class CUserInfo;
 class IAppWindow;
 class QWidget;
+namespace abe {
+class CDocShareOps;
+class CQuickSettingFile;
+class CScanShare;
+class CShareSystemReal;
+} // namespace abe
 
 // The application object: start-up in order (single instance, language, settings, command
 // line, main window) and the program's message box.
@@ -50,8 +61,11 @@ public:
     bool LanguageLoaded() const { return m_bLangLoaded; }
 
 protected:
-    // Creates and shows the main window; an empty frame until the views exist.
+    // Creates the document, runs its start-up load (false: the user cancelled the connection
+    // choice), then creates and shows the main frame.
     virtual bool CreateMainFrame();
+    // Commands of the application itself (About); `run` false only asks whether it has one.
+    bool OnAppCommand(int id, bool run);
 
 private:
     QString m_strInstanceName;
@@ -59,6 +73,14 @@ private:
     abe::LanguageChoice m_language;
     bool m_bLangLoaded = false;
     int m_nExitStatus = 0;
-    std::unique_ptr<QWidget> m_mainWindow;
-    std::unique_ptr<IAppWindow> m_appWindow;
+    // Destroyed bottom-up: the frame before the document, the document before its services.
+    std::unique_ptr<CUserInfo> m_userInfo;
+    std::unique_ptr<CDocumentUi> m_ui;
+    std::unique_ptr<abe::CShareSystemReal> m_shareSystem;
+    std::unique_ptr<abe::CScanShare> m_scanShare;
+    std::unique_ptr<abe::CDocShareOps> m_shareOps;
+    std::unique_ptr<abe::CQuickSettingFile> m_stateFile;
+    std::unique_ptr<CAddressEditorDoc> m_document;
+    std::unique_ptr<CDocumentFrameAdapter> m_frameDocument;
+    std::unique_ptr<CMainFrame> m_frame;
 };

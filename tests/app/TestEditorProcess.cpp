@@ -33,6 +33,7 @@ class TestEditorProcess : public QObject
         env.insert(u"XDG_RUNTIME_DIR"_s, m_home.filePath(u"run"_s));
         env.insert(u"XDG_CONFIG_HOME"_s, m_home.filePath(u"config"_s));
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        env.insert(u"HOME"_s, m_home.path());
         return env;
     }
 
@@ -77,6 +78,12 @@ private Q_SLOTS:
         // This process asks the editors directly, so it looks in the same place.
         qputenv("XDG_RUNTIME_DIR", m_home.filePath(u"run"_s).toLocal8Bit());
         QVERIFY2(QFile::exists(program()), qPrintable(program()));
+        // The editors start offline without asking: the saved connection choice decides.
+        const QString settings = m_home.filePath(u"config/KORVA_P2/ZP-DN41"_s);
+        QVERIFY(QDir().mkpath(settings));
+        QFile conf(settings + u"/Address Book Editor.conf"_s);
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[General]\nDestType=2\nConTypeSave=1\n");
     }
 
     void init() { m_name = u"abe-proc-%1-%2"_s.arg(QCoreApplication::applicationPid()).arg(++m_counter); }

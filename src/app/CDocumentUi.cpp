@@ -1,0 +1,183 @@
+#include "app/CDocumentUi.h"
+
+#include "app/CMessageBoxPrompt.h"
+#include "app/LibraryDialogs.h"
+#include "app/connection/ConnectionDialogs.h"
+#include "dialogs/CDlgAioEmailEditGroup.h"
+#include "dialogs/CDlgAioEmailMember.h"
+#include "dialogs/CDlgAioFaxEditGroup.h"
+#include "dialogs/CDlgAioFaxMember.h"
+#include "dialogs/CDlgExportFrom.h"
+#include "dialogs/CDlgPcFaxGroup.h"
+#include "dialogs/CDlgPcFaxMember.h"
+#include "resources/StringTable.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kPcFaxFilter = 61270;
+constexpr int kPcFaxSuffix = 61249;
+constexpr int kBackupFilter = 61312;
+constexpr int kBackupSuffix = 61313;
+
+QString SaveFile(QWidget* parent, const QString& current, int filter, int suffix)
+{
+    QFileDialog dialog(parent, QString(), current, CDocumentUi::FileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(abe::Str(suffix));
+    if (!current.isEmpty())
+        dialog.selectFile(current);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
+}
+
+QString OpenFile(QWidget* parent, const QString& current, int filter, int suffix)
+{
+    QFileDialog dialog(parent, QString(), current.isEmpty() ? QString() : QFileInfo(current).absolutePath(),
+                       CDocumentUi::FileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(abe::Str(suffix));
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
+}
+
+} // namespace
+
+QWidget* CDocumentUi::Parent() const
+{
+    return m_parent ? m_parent.data() : QApplication::activeWindow();
+}
+
+QString CDocumentUi::FileFilter(int stringId)
+{
+    const QStringList parts = abe::Str(stringId).split(u'|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& text = parts.at(i);
+        filters << (text.contains(u'(') ? text : text + QStringLiteral(" (") + parts.at(i + 1) + u')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+int CDocumentUi::Message(int stringId, abe::MsgButtons buttons, abe::MsgIcon icon, const QStringList& args)
+{
+    return CMessageBoxPrompt(Parent()).Message(stringId, buttons, icon, args);
+}
+
+int CDocumentUi::MessageText(const QString& text, abe::MsgButtons buttons, abe::MsgIcon icon)
+{
+    return CMessageBoxPrompt(Parent()).MessageText(text, buttons, icon);
+}
+
+bool CDocumentUi::EditAioFax(const CAdrData& snapshot, CAdrMemberAioFax& record, QList<quint16>& groupIds)
+{
+    CDlgAioFaxMember dialog(snapshot, record, *this, Parent());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    groupIds = dialog.GetMembership();
+    return true;
+}
+
+bool CDocumentUi::EditAioEmail(const CAdrData& snapshot, CAdrMemberAioEmail& record, QList<quint16>& groupIds)
+{
+    CDlgAioEmailMember dialog(snapshot, record, *this, Parent());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    groupIds = dialog.GetMembership();
+    return true;
+}
+
+bool CDocumentUi::EditPcFax(const CAdrData& snapshot, CAdrMemberPcFax& record, QList<quint16>& groupIds)
+{
+    CDlgPcFaxMember dialog(snapshot, record, *this, Parent());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    groupIds = dialog.GetMembership();
+    return true;
+}
+
+bool CDocumentUi::EditAioServer(const CAdrData&, CAdrMemberAioServer&, CAdrShareData&)
+{
+    // The server entry dialog is not part of the program yet: nothing is changed.
+    return false;
+}
+
+bool CDocumentUi::EditAioFaxGroup(const CAdrData& snapshot, CAdrGroupAioFax& group)
+{
+    CDlgAioFaxEditGroup dialog(snapshot, group, *this, Parent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool CDocumentUi::EditAioEmailGroup(const CAdrData& snapshot, CAdrGroupAioEmail& group)
+{
+    CDlgAioEmailEditGroup dialog(snapshot, group, *this, Parent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool CDocumentUi::EditPcFaxGroup(const CAdrData& snapshot, CAdrGroupPcFax& group)
+{
+    CDlgPcFaxGroup dialog(snapshot, group, *this, Parent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString CDocumentUi::ChoosePcFaxSavePath(const QString& currentPath)
+{
+    return SaveFile(Parent(), currentPath, kPcFaxFilter, kPcFaxSuffix);
+}
+
+QString CDocumentUi::ChoosePcFaxOpenPath(const QString& currentPath)
+{
+    return OpenFile(Parent(), currentPath, kPcFaxFilter, kPcFaxSuffix);
+}
+
+bool CDocumentUi::RunConnectionDialog(abe::ConnectionChoice& choice)
+{
+    return abe::RunConnectionDialog(&m_userInfo, this, Parent(), choice);
+}
+
+bool CDocumentUi::RunIpAddressDialog(QString& address)
+{
+    return abe::RunIpAddressDialog(&m_userInfo, this, Parent(), address);
+}
+
+void CDocumentUi::RunConnectCaution(bool& suppress)
+{
+    abe::RunConnectCaution(Parent(), suppress);
+}
+
+bool CDocumentUi::AskDevicePassword(QString& password)
+{
+    return abe::AskDevicePasswordDialog(Parent(), password);
+}
+
+bool CDocumentUi::ChooseBackupSavePath(QString& path)
+{
+    path = SaveFile(Parent(), path, kBackupFilter, kBackupSuffix);
+    return !path.isEmpty();
+}
+
+bool CDocumentUi::ChooseBackupOpenPath(QString& path)
+{
+    path = OpenFile(Parent(), path, kBackupFilter, kBackupSuffix);
+    return !path.isEmpty();
+}
+
+bool CDocumentUi::RunExportDialog(bool printerBookAvailable, int& source, QString& path)
+{
+    CDlgExportFrom dialog(printerBookAvailable, Parent());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    source = dialog.GetSource();
+    path = dialog.GetFileName();
+    return true;
+}
+
+bool CDocumentUi::ChooseImportFile(QString& path)
+{
+    return abe::ChooseImportFileDialog(Parent(), path);
+}

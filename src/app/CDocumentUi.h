@@ -1,0 +1,52 @@
+#pragma once
+
+#include "document/IDocumentUi.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class CUserInfo;
+
+// The program's answers to the document and the gateway: message boxes, the entry and group
+// dialogs, the file choosers, the connection dialogs and the device password, each modal over
+// the main window (or the active window before it exists).
+class CDocumentUi : public abe::IDocumentUi
+{
+public:
+    explicit CDocumentUi(CUserInfo& userInfo) : m_userInfo(userInfo) {}
+
+    void SetParent(QWidget* parent) { m_parent = parent; }
+
+    int Message(int stringId, abe::MsgButtons buttons, abe::MsgIcon icon, const QStringList& args) override;
+    int MessageText(const QString& text, abe::MsgButtons buttons, abe::MsgIcon icon) override;
+
+    bool EditAioFax(const CAdrData& snapshot, CAdrMemberAioFax& record, QList<quint16>& groupIds) override;
+    bool EditAioEmail(const CAdrData& snapshot, CAdrMemberAioEmail& record, QList<quint16>& groupIds) override;
+    bool EditPcFax(const CAdrData& snapshot, CAdrMemberPcFax& record, QList<quint16>& groupIds) override;
+    bool EditAioServer(const CAdrData& snapshot, CAdrMemberAioServer& record, CAdrShareData& share) override;
+    bool EditAioFaxGroup(const CAdrData& snapshot, CAdrGroupAioFax& group) override;
+    bool EditAioEmailGroup(const CAdrData& snapshot, CAdrGroupAioEmail& group) override;
+    bool EditPcFaxGroup(const CAdrData& snapshot, CAdrGroupPcFax& group) override;
+
+    QString ChoosePcFaxSavePath(const QString& currentPath) override;
+    QString ChoosePcFaxOpenPath(const QString& currentPath) override;
+
+    bool RunConnectionDialog(abe::ConnectionChoice& choice) override;
+    bool RunIpAddressDialog(QString& address) override;
+    void RunConnectCaution(bool& suppress) override;
+
+    bool AskDevicePassword(QString& password) override;
+    bool ChooseBackupSavePath(QString& path) override;
+    bool ChooseBackupOpenPath(QString& path) override;
+    bool RunExportDialog(bool printerBookAvailable, int& source, QString& path) override;
+    bool ChooseImportFile(QString& path) override;
+
+    // A file-dialog filter from the string table's "text|pattern|text|pattern||" form.
+    static QString FileFilter(int stringId);
+
+private:
+    QWidget* Parent() const;
+
+    CUserInfo& m_userInfo;
+    QPointer<QWidget> m_parent;
+};

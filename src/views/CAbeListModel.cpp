@@ -1,0 +1,278 @@
+#include "views/CAbeListModel.h"
+
+#include "document/IDocumentViews.h"
+#include "model/CAdrData.h"
+#include "resources/StringTable.h"
+#include "resources/icons/AbeIcons.h"
+
+#include <QColor>
+
+using namespace abe;
+
+namespace {
+
+constexpr int kStrFax = 61206; // 61206 Fax, 61207 EMail, 61208 Server, 61209 PC Fax Address Book
+constexpr int kStrGroup = 61350;
+constexpr int kStrBlanks = 61351;
+constexpr int kStrSmb = 61265;
+constexpr int kStrFtp = 61266;
+
+// The pale yellow of records changed since their book was last read or saved.
+const QColor kChangedColour(255, 255, 153);
+
+QString TypeText(int book)
+{
+    return Str(kStrBlanks) + Str(kStrFax + book);
+}
+
+QString GroupText()
+{
+    return Str(kStrBlanks) + Str(kStrGroup);
+}
+
+icons::Picture KindPicture(quint32 key)
+{
+    switch (ListKey::Kind(key)) {
+    case ADR_AIOFAX:
+    case ADR_AIOFAXGROUP:
+        return icons::Fax;
+    case ADR_AIOEMAIL:
+    case ADR_AIOEMAILGROUP:
+        return icons::EMail;
+    case ADR_AIOSERVER:
+        return icons::Server;
+    default:
+        return icons::PcFaxBook;
+    }
+}
+
+bool IsGroupKey(quint32 key)
+{
+    return (key & 0x00FF0000u) == 0 && key > 0x00FFFFFFu;
+}
+
+} // namespace
+
+int CAbeListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int CAbeListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columnIds.size());
+}
+
+QVariant CAbeListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || size_t(index.row()) >= m_rows.size())
+        return {};
+    const Row& row = m_rows[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return index.column() < row.cells.size() ? row.cells.at(index.column()) : QString();
+    case Qt::DecorationRole: {
+        const int id = m_columnIds[size_t(index.column())];
+        if (id == 0)
+            return icons::Icon(KindPicture(row.key));
+        if (id == 1 && IsGroupKey(row.key))
+            return icons::Icon(icons::Group);
+        return {};
+    }
+    case Qt::BackgroundRole:
+        return row.modified ? QVariant(kChangedColour) : QVariant();
+    case kKeyRole:
+        return row.key;
+    default:
+        return {};
+    }
+}
+
+QVariant CAbeListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || size_t(section) >= m_columnIds.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_titles.value(section);
+    if (role == Qt::DecorationRole) {
+        if (m_columnIds[size_t(section)] == 0)
+            return icons::Icon(icons::PrinterBook);
+        if (m_columnIds[size_t(section)] == 1)
+            return icons::Icon(icons::Group);
+    }
+    return {};
+}
+
+void CAbeListModel::SetColumns(const std::vector<quint16>& ids, const QStringList& titles)
+{
+    beginResetModel();
+    m_columnIds = ids;
+    m_titles = titles;
+    m_rows.clear();
+    endResetModel();
+}
+
+void CAbeListModel::SetHeaderTitle(int column, const QString& title)
+{
+    if (column < 0 || column >= m_titles.size() || m_titles.at(column) == title)
+        return;
+    m_titles[column] = title;
+    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
+int CAbeListModel::ColumnOfId(int columnId) const
+{
+    for (size_t i = 0; i < m_columnIds.size(); ++i) {
+        if (m_columnIds[i] == columnId)
+            return int(i);
+    }
+    return -1;
+}
+
+bool CAbeListModel::RecordTexts(const CAdrData& data, quint32 key, std::array<QString, kColumnCount>& t, bool& modified)
+{
+    const quint16 id = ListKey::ID(key);
+    for (QString& s : t)
+        s.clear();
+    switch (ListKey::Kind(key)) {
+    case ADR_AIOFAX: {
+        const CAdrMemberAioFax* r = data.AioFaxMap().Find(id);
+        if (!r)
+            return false;
+        t[0] = TypeText(0);
+        t[2] = r->GetIDText();
+        t[3] = r->GetName();
+        t[4] = t[6] = r->GetNumber();
+        modified = r->GetModified() != 0;
+        return true;
+    }
+    case ADR_AIOEMAIL: {
+        const CAdrMemberAioEmail* r = data.AioEmailMap().Find(id);
+        if (!r)
+            return false;
+        t[0] = TypeText(1);
+        t[2] = r->GetIDText();
+        t[3] = r->GetName();
+        t[4] = t[7] = r->GetAddress();
+        modified = r->GetModified() != 0;
+        return true;
+    }
+    case ADR_AIOSERVER: {
+        const CAdrMemberAioServer* r = data.AioServerMap().Find(id);
+        if (!r)
+            return false;
+        const bool smb = r->GetServerType() == CAdrMemberAioServer::kTypeSmb;
+        t[0] = TypeText(2);
+        t[2] = r->GetIDText();
+        t[3] = r->GetName();
+        t[4] = t[9] = r->GetServerName();
+        t[8] = Str(smb ? kStrSmb : kStrFtp);
+        if (smb)
+            t[10] = r->GetShareName();
+        t[11] = r->GetPath();
+        t[12] = r->GetLoginName();
+        t[13] = QString::number(r->GetPort());
+        modified = r->GetModified() != 0;
+        return true;
+    }
+    case ADR_PCFAX: {
+        const CAdrMemberPcFax* r = data.PcFaxMap().Find(id);
+        if (!r)
+            return false;
+        t[0] = TypeText(3);
+        t[3] = r->GetName();
+        t[4] = t[6] = r->GetFaxNumber();
+        t[5] = r->GetUpdatedOnText();
+        t[14] = r->GetCompany();
+        t[15] = r->GetNote().replace(QLatin1String("\r\n"), QLatin1String(" "));
+        modified = r->GetModified() != 0;
+        return true;
+    }
+    case ADR_AIOFAXGROUP:
+    case ADR_AIOEMAILGROUP:
+    case ADR_PCFAXGROUP: {
+        const CAdrGroup* g = nullptr;
+        int book = 0;
+        if (ListKey::Kind(key) == ADR_AIOFAXGROUP) {
+            g = data.AioFaxGroupMap().Find(id);
+        } else if (ListKey::Kind(key) == ADR_AIOEMAILGROUP) {
+            g = data.AioEmailGroupMap().Find(id);
+            book = 1;
+        } else {
+            const CAdrGroupPcFax* pc = data.PcFaxGroupMap().Find(id);
+            if (pc)
+                t[5] = pc->GetUpdatedOnText();
+            g = pc;
+            book = 3;
+        }
+        if (!g)
+            return false;
+        t[0] = TypeText(book);
+        t[1] = GroupText();
+        if (book != 3)
+            t[2] = g->GetIDText();
+        t[3] = g->GetName();
+        t[4] = g->GetMemberCountText();
+        modified = g->GetModified() != 0;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CAbeListModel::MakeRow(const CAdrData& data, quint32 key, Row& row) const
+{
+    std::array<QString, kColumnCount> texts;
+    bool modified = false;
+    if (!RecordTexts(data, key, texts, modified))
+        return false;
+    row.key = key;
+    row.modified = modified;
+    row.cells.clear();
+    row.cells.reserve(qsizetype(m_columnIds.size()));
+    for (const quint16 id : m_columnIds)
+        row.cells.append(id < kColumnCount ? texts[id] : QString());
+    return true;
+}
+
+void CAbeListModel::ResetRows(std::vector<Row> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int CAbeListModel::RowOfKey(quint32 key) const
+{
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].key == key)
+            return int(i);
+    }
+    return -1;
+}
+
+void CAbeListModel::PutRow(Row row)
+{
+    const int at = RowOfKey(row.key);
+    if (at >= 0) {
+        m_rows[size_t(at)] = std::move(row);
+        Q_EMIT dataChanged(index(at, 0), index(at, columnCount() - 1));
+        return;
+    }
+    const int end = rowCount();
+    beginInsertRows({}, end, end);
+    m_rows.push_back(std::move(row));
+    endInsertRows();
+}
+
+bool CAbeListModel::RemoveRowOfKey(quint32 key)
+{
+    const int at = RowOfKey(key);
+    if (at < 0)
+        return false;
+    beginRemoveRows({}, at, at);
+    m_rows.erase(m_rows.begin() + at);
+    endRemoveRows();
+    return true;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+class CAdrData;
+
+// The rows of the list view: one per record, with its list item key, its cell texts for the
+// displayed columns and its changed flag. Columns are the displayed column ids in the order in
+// which the view inserted them.
+class CAbeListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kColumnCount = 16;
+    static constexpr int kKeyRole = Qt::UserRole + 1;
+
+    struct Row
+    {
+        quint32 key = 0;
+        bool modified = false;
+        QStringList cells; // by model column
+    };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Sets the columns (ids and titles); removes all rows.
+    void SetColumns(const std::vector<quint16>& ids, const QStringList& titles);
+    void SetHeaderTitle(int column, const QString& title);
+    const std::vector<quint16>& ColumnIds() const { return m_columnIds; }
+    int ColumnOfId(int columnId) const;
+
+    // Every cell text of a record (16, by column id), its changed flag and its small image;
+    // false when `data` holds no record under `key`.
+    static bool RecordTexts(const CAdrData& data, quint32 key, std::array<QString, kColumnCount>& texts,
+                            bool& modified);
+    // The row of a record for the current columns; false when there is none.
+    bool MakeRow(const CAdrData& data, quint32 key, Row& row) const;
+
+    // Replaces all rows at once.
+    void ResetRows(std::vector<Row> rows);
+    const std::vector<Row>& Rows() const { return m_rows; }
+    std::vector<Row>& MutableRows() { return m_rows; }
+    // Brackets for changes made through MutableRows().
+    void BeginReset() { beginResetModel(); }
+    void EndReset() { endResetModel(); }
+    void Layout(bool begin)
+    {
+        if (begin)
+            Q_EMIT layoutAboutToBeChanged();
+        else
+            Q_EMIT layoutChanged();
+    }
+
+    // The index of the first row with `key`, or -1.
+    int RowOfKey(quint32 key) const;
+    // Rewrites the row of the key or appends it.
+    void PutRow(Row row);
+    bool RemoveRowOfKey(quint32 key);
+    quint32 KeyAt(int row) const { return m_rows[size_t(row)].key; }
+
+private:
+    std::vector<quint16> m_columnIds;
+    QStringList m_titles;
+    std::vector<Row> m_rows;
+};

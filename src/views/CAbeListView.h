@@ -1,0 +1,110 @@
+#pragma once
+
+#include "model/CAdrData.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class CAbeListModel;
+class CAbeDetailView;
+class CMainFrame;
+class QLabel;
+class QTreeView;
+namespace abe {
+class IFrameDocument;
+}
+
+// The top-right pane: the entries and groups of the node selected in the tree, with the
+// configured columns, sorted by any column, changed records highlighted, filtered by the search
+// bar. While the device's book could not be read its categories show a notice instead.
+class CAbeListView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CAbeListView(QWidget* parent = nullptr);
+    ~CAbeListView() override;
+
+    void SetDocument(abe::IFrameDocument* document) { m_document = document; }
+    void SetFrame(CMainFrame* frame) { m_frame = frame; }
+    void SetDetailView(CAbeDetailView* detail) { m_detail = detail; }
+
+    void OnInitialUpdate();
+
+    // Rebuilds the rows for the tree's selected node, the sort and the search-bar filter.
+    void Refresh();
+    // Applies the difference between two snapshots to the rows; no sorting.
+    void Update(const CAdrData& before, const CAdrData& after);
+    // Rewrites the row of the key from `data`, or appends it.
+    void PutRow(quint32 key, const CAdrData& data);
+    bool DeleteRow(quint32 key);
+    // The row of ID + kind value, or the row count.
+    int RowIndexOf(quint16 id, quint32 kindValue) const;
+
+    // Recreates the columns from the document's column model, then refreshes.
+    void RebuildColumns();
+    // Rewrites the document's column model from the header: visual order and widths.
+    void SyncColumnModel();
+
+    // The column-click operation on list column (model column) `index`.
+    void SortByColumnIndex(int index);
+    // Sort menu commands 32789-32804.
+    void OnSortCommand(int commandId);
+    // Column id of the last sorted column, or -1.
+    int LastSortedColumnId() const;
+    bool Ascending() const { return m_ascending; }
+
+    void SetStatusText();
+    // The counts text of the status bar for the current rows.
+    QString StatusText() const;
+
+    QList<quint32> SelectedKeys() const;
+    void SelectAll();
+    // Clears the selection, selects and focuses one row and scrolls it into the middle.
+    void SelectRow(int row);
+    int RowCount() const;
+    QString RowText(int row, int column) const;
+    quint32 RowKey(int row) const;
+
+    // Builds the detail pane's content from the selection.
+    void UpdateDetail();
+    // The label/value texts of one record for the detail pane; false when there is none.
+    static bool DetailTexts(const CAdrData& data, quint32 key, QStringList& texts);
+
+    bool IsNoticeShown() const { return m_noticeShown; }
+    QTreeView* ListControl() const { return m_list; }
+    CAbeListModel* Model() const { return m_model; }
+    QLabel* Notice() const { return m_notice; }
+
+Q_SIGNALS:
+    void DoubleClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int SelectedNodeKind() const;
+    void ShowNotice(bool show);
+    void PlaceNotice();
+    void SortRows(int columnId, bool ascending);
+    void ApplySearchFilter(const QString& text);
+    void OnSectionMoved(int logical, int oldVisual, int newVisual);
+    template <class T> void UpdateKind(const CAdrMap<T>& before, const CAdrMap<T>& after, quint16 kind);
+
+    abe::IFrameDocument* m_document = nullptr;
+    CMainFrame* m_frame = nullptr;
+    CAbeDetailView* m_detail = nullptr;
+    QTreeView* m_list = nullptr;
+    CAbeListModel* m_model = nullptr;
+    QLabel* m_notice = nullptr;
+    bool m_noticeShown = false;
+    bool m_movingBack = false;
+    bool m_rebuilding = false;
+    int m_lastSorted = -1; // model column
+    bool m_ascending = true;
+    // The view's own copy of the current snapshot, for sorting, highlighting and details.
+    CAdrData m_data;
+    bool m_hasData = false;
+};

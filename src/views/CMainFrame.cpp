@@ -1,0 +1,924 @@
+#include "views/CMainFrame.h"
+
+#include "app/CUserInfo.h"
+#include "app/CWidgetAppWindow.h"
+#include "document/CommandIds.h"
+#include "resources/StringTable.h"
+#include "resources/icons/AbeIcons.h"
+#include "views/CAbeDetailView.h"
+#include "views/CAbeListModel.h"
+#include "views/CAbeListView.h"
+#include "views/CAbeSplitterWnd.h"
+#include "views/CAbeTreeView.h"
+#include "views/IFrameDocument.h"
+#include "views/MenuResources.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QtEndian>
+
+using namespace abe;
+
+namespace {
+
+constexpr int kMainMenu = 128;
+constexpr int kAppTitle = 128;
+constexpr int kStrWindowPosition = 61211;
+constexpr int kSaveDropDown = 138;
+constexpr int kNewPrinterDropDown = 139;
+constexpr int kNewPcFaxDropDown = 140;
+constexpr int kDummyDropDown = 143;
+constexpr int kNewPrinterPiece = 174;
+constexpr int kNewPiece = 175;
+constexpr int kServerPiece = 179;
+constexpr int kNewPcFaxPiece = 180;
+constexpr int kIdleUpdateMs = 250;
+constexpr int kDummyCommand = 65535;
+
+QString WindowPositionName()
+{
+    return Str(kStrWindowPosition);
+}
+
+QString Pane1Name()
+{
+    return WindowPositionName() + QLatin1String("_Pane1");
+}
+
+QString Pane2Name()
+{
+    return WindowPositionName() + QLatin1String("_Pane2");
+}
+
+const QString kToolBarVisible = QStringLiteral("ToolBarVisible");
+const QString kToolBarState = QStringLiteral("ToolBarState");
+
+QByteArray PackInts(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (const qint32 v : values) {
+        char le[4];
+        qToLittleEndian(v, le);
+        bytes.append(le, 4);
+    }
+    return bytes;
+}
+
+qint32 IntAt(const QByteArray& bytes, int index)
+{
+    return qFromLittleEndian<qint32>(bytes.constData() + 4 * index);
+}
+
+struct ToolbarButton
+{
+    int id;
+    icons::Picture picture;
+};
+
+// Toolbar resource 128; id 0 is a separator.
+constexpr ToolbarButton kToolbar[] = {
+    {ID_TOOL_NEW_PRINTER_MENU, icons::NewPrinter},
+    {ID_TOOL_NEW_PCFAX_MENU, icons::NewPcFax},
+    {0, icons::App},
+    {ID_TOOL_EDIT, icons::Edit},
+    {ID_FILE_SAVE_ALL, icons::SaveAll},
+    {0, icons::App},
+    {ID_EDIT_COPY, icons::Copy},
+    {ID_EDIT_PASTE, icons::Paste},
+    {ID_EDIT_DELETE, icons::Delete},
+    {0, icons::App},
+    {ID_EDIT_UNDO, icons::Undo},
+    {ID_EDIT_REDO, icons::Redo},
+    {0, icons::App},
+    {ID_EDIT_FIND, icons::Search},
+};
+
+// Accelerator table 128.
+QList<QKeySequence> Accelerators(int id)
+{
+    switch (id) {
+    case ID_EDIT_COPY:
+        return {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)};
+    case ID_EDIT_PASTE:
+        return {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)};
+    case ID_EDIT_DELETE:
+        return {QKeySequence(Qt::Key_Delete)};
+    case ID_EDIT_FIND:
+        return {QKeySequence(Qt::CTRL | Qt::Key_F)};
+    case ID_EDIT_REDO:
+        return {QKeySequence(Qt::CTRL | Qt::Key_Y)};
+    case ID_EDIT_UNDO:
+        return {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)};
+    case ID_EDIT_SELECT_ALL:
+        return {QKeySequence(Qt::CTRL | Qt::Key_A)};
+    case ID_FILE_NEW_PCFAX:
+        return {QKeySequence(Qt::CTRL | Qt::Key_N)};
+    case ID_FILE_OPEN_PCFAX:
+        return {QKeySequence(Qt::CTRL | Qt::Key_O)};
+    case ID_FILE_SAVE_ALL:
+        return {QKeySequence(Qt::CTRL | Qt::Key_S)};
+    case ID_TOOL_EDIT:
+        return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+    case ID_HELP_FINDER:
+        return {QKeySequence(Qt::Key_F1)};
+    default:
+        return {};
+    }
+}
+
+bool IsFrameCommand(int id)
+{
+    return id == ID_VIEW_TOOLBAR_STANDARD || id == ID_VIEW_TOOLBAR_SEARCH || id == ID_VIEW_STATUS_BAR ||
+           id == ID_HELP_FINDER || id == ID_APP_EXIT || id == ID_EDIT_SELECT_ALL || id == ID_EDIT_FIND ||
+           id == ID_TOOL_NEW_PRINTER_MENU || id == ID_TOOL_NEW_PCFAX_MENU || id == kDummyCommand ||
+           (id >= ID_SORT_FIRST && id <= ID_SORT_LAST);
+}
+
+constexpr int kSortColumnOfCommand[] = {0, 1, 2, 3, 4, 14, 15, 8, 10, 5, 6, 7, 9, 11, 12, 13};
+
+// The first popup's items of a menu resource.
+const std::vector<menus::MenuItem>* FirstSubmenu(int menu)
+{
+    const auto* items = menus::MenuResource(menu);
+    if (!items)
+        return nullptr;
+    for (const auto& item : *items) {
+        if (item.id < 0)
+            return &item.items;
+    }
+    return nullptr;
+}
+
+bool IsWithin(const QWidget* widget, const QWidget* ancestor)
+{
+    return widget && ancestor && (widget == ancestor || ancestor->isAncestorOf(widget));
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainFrame"));
+    // The caption is always the application title, never a document name.
+    setWindowTitle(StrField(kAppTitle, 0));
+    setWindowIcon(icons::Icon(icons::App));
+    m_idleTimer.setInterval(kIdleUpdateMs);
+    connect(&m_idleTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::Create(IFrameDocument* document)
+{
+    m_document = document;
+    CreateActions();
+    CreateBars();
+    CreateClient();
+    if (!m_tree || !m_list || !m_detail)
+        return false;
+    connect(qApp, &QApplication::focusChanged, this, &CMainFrame::OnFocusChanged);
+    UpdateCommandUI();
+    m_idleTimer.start();
+    return true;
+}
+
+QAction* CMainFrame::MakeMenuAction(int menu, int id, QObject* parent)
+{
+    auto* action = new QAction(MenuStr(menu, id), parent);
+    action->setData(id);
+    if (id == ID_VIEW_TOOLBAR_STANDARD || id == ID_VIEW_TOOLBAR_SEARCH || id == ID_VIEW_STATUS_BAR ||
+        (id >= ID_SORT_FIRST && id <= ID_SORT_LAST))
+        action->setCheckable(true);
+    action->setEnabled(IsCommandEnabled(id));
+    action->setChecked(IsCommandChecked(id));
+    connect(action, &QAction::triggered, this, [this, id] { DispatchCommand(id); });
+    return action;
+}
+
+void CMainFrame::CreateActions()
+{
+    // One action per command of the main menu, shared by the menu, toolbar and accelerators.
+    std::function<void(const std::vector<menus::MenuItem>&)> collect = [&](const auto& items) {
+        for (const auto& item : items) {
+            if (item.id > 0 && !m_actions.count(item.id)) {
+                QAction* action = MakeMenuAction(kMainMenu, item.id, this);
+                action->setObjectName(QStringLiteral("Command%1").arg(item.id));
+                action->setIconVisibleInMenu(false);
+                const QList<QKeySequence> keys = Accelerators(item.id);
+                if (!keys.isEmpty()) {
+                    action->setShortcuts(keys);
+                    action->setShortcutContext(Qt::WindowShortcut);
+                }
+                const QString tip = StrField(item.id, 1);
+                if (!tip.isEmpty())
+                    action->setToolTip(tip);
+                addAction(action); // accelerators work with the menu bar hidden too
+                m_actions[item.id] = action;
+            }
+            collect(item.items);
+        }
+    };
+    collect(*menus::MenuResource(kMainMenu));
+    for (const int id : {int(ID_TOOL_NEW_PRINTER_MENU), int(ID_TOOL_NEW_PCFAX_MENU)}) {
+        auto* action = new QAction(StrField(id, 1), this);
+        action->setObjectName(QStringLiteral("Command%1").arg(id));
+        action->setData(id);
+        action->setToolTip(StrField(id, 1));
+        m_actions[id] = action;
+    }
+
+    // The menu bar.
+    std::function<void(QMenu*, const std::vector<menus::MenuItem>&)> fill = [&](QMenu* menu, const auto& items) {
+        for (const auto& item : items) {
+            if (item.id == menus::kSeparator) {
+                menu->addSeparator();
+            } else if (item.id > 0) {
+                menu->addAction(m_actions.at(item.id));
+            } else {
+                QMenu* sub = menu->addMenu(MenuStr(kMainMenu, -item.id));
+                connect(sub, &QMenu::aboutToShow, this, [this, sub] { UpdateMenu(sub); });
+                fill(sub, item.items);
+            }
+        }
+    };
+    for (const auto& top : *menus::MenuResource(kMainMenu)) {
+        QMenu* menu = menuBar()->addMenu(MenuStr(kMainMenu, -top.id));
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+        fill(menu, top.items);
+    }
+}
+
+void CMainFrame::CreateBars()
+{
+    // Standard toolbar.
+    m_standardBar = new QToolBar(this);
+    m_standardBar->setObjectName(QStringLiteral("StandardToolBar"));
+    m_standardBar->setWindowTitle(MenuStr(kMainMenu, ID_VIEW_TOOLBAR_STANDARD).remove(u'&'));
+    m_standardBar->setIconSize(QSize(32, 32));
+    m_standardBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_standardBar->setMovable(true);
+    for (const ToolbarButton& button : kToolbar) {
+        if (button.id == 0) {
+            m_standardBar->addSeparator();
+            continue;
+        }
+        QAction* action = m_actions.at(button.id);
+        action->setIcon(icons::Icon(button.picture));
+        m_standardBar->addAction(action);
+        auto* toolButton = qobject_cast<QToolButton*>(m_standardBar->widgetForAction(action));
+        if (!toolButton)
+            continue;
+        toolButton->setObjectName(QStringLiteral("ToolButton%1").arg(button.id));
+        int dropDown = 0;
+        if (button.id == ID_TOOL_NEW_PRINTER_MENU)
+            dropDown = kNewPrinterDropDown;
+        else if (button.id == ID_TOOL_NEW_PCFAX_MENU)
+            dropDown = kNewPcFaxDropDown;
+        else if (button.id == ID_FILE_SAVE_ALL)
+            dropDown = kSaveDropDown;
+        if (!dropDown)
+            continue;
+        QMenu* menu = LoadMenu(dropDown, toolButton);
+        menu->setObjectName(QStringLiteral("DropDown%1").arg(dropDown));
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+        toolButton->setMenu(menu);
+        // The New buttons only open their menu; Save All saves, its arrow opens the menu.
+        toolButton->setPopupMode(dropDown == kSaveDropDown ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
+    }
+    addToolBar(Qt::TopToolBarArea, m_standardBar);
+
+    // Search bar, in the same row.
+    m_searchBar = new QToolBar(this);
+    m_searchBar->setObjectName(QStringLiteral("SearchBar"));
+    m_searchBar->setWindowTitle(MenuStr(kMainMenu, ID_VIEW_TOOLBAR_SEARCH).remove(u'&'));
+    auto* label = new QLabel(m_searchBar);
+    label->setText(QStringLiteral("Search"));
+    label->setObjectName(QStringLiteral("SearchLabel"));
+    label->setContentsMargins(4, 0, 6, 0);
+    m_searchEdit = new QLineEdit(m_searchBar);
+    m_searchEdit->setObjectName(QStringLiteral("SearchEdit"));
+    m_searchEdit->setMinimumWidth(160);
+    m_searchEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_searchEdit->setClearButtonEnabled(true);
+    label->setBuddy(m_searchEdit);
+    m_searchBar->addWidget(label);
+    m_searchBar->addWidget(m_searchEdit);
+    m_searchEdit->installEventFilter(this);
+    connect(m_searchEdit, &QLineEdit::textChanged, this, [this] {
+        if (m_document && m_document->SearchMode() != 0 && m_list)
+            m_list->Refresh();
+    });
+    addToolBar(Qt::TopToolBarArea, m_searchBar);
+
+    // Status bar: one part, the list's counts.
+    m_statusLabel = new QLabel(this);
+    m_statusLabel->setObjectName(QStringLiteral("StatusText"));
+    statusBar()->addWidget(m_statusLabel, 1);
+    statusBar()->setSizeGripEnabled(true);
+
+    ReadBarState();
+}
+
+void CMainFrame::ReadBarState()
+{
+    const CUserInfo settings;
+    QByteArray visible;
+    if (!settings.GetProfileBinary(kToolBarVisible, visible) || visible.isNull())
+        return; // nothing stored: both bars stay visible
+    if (visible.size() >= 8) {
+        m_bStandardVisible = IntAt(visible, 0) != 0;
+        m_bSearchVisible = IntAt(visible, 1) != 0;
+    } else {
+        m_bStandardVisible = m_bSearchVisible = true;
+    }
+    QByteArray state;
+    if (settings.GetProfileBinary(kToolBarState, state) && !state.isEmpty())
+        restoreState(state);
+    m_standardBar->setVisible(m_bStandardVisible);
+    m_searchBar->setVisible(m_bSearchVisible);
+}
+
+void CMainFrame::CreateClient()
+{
+    const CUserInfo settings;
+    QByteArray placement;
+    QByteArray pane1;
+    QByteArray pane2;
+    const bool stored = settings.GetProfileBinary(WindowPositionName(), placement) &&
+                        placement.size() == kPlacementSize && settings.GetProfileBinary(Pane1Name(), pane1) &&
+                        pane1.size() >= 8 && settings.GetProfileBinary(Pane2Name(), pane2) && pane2.size() >= 8;
+    QSize treeSize(kDefaultTreeWidth, 200);
+    QSize listSize(200, kDefaultListHeight);
+    if (stored) {
+        treeSize = QSize(IntAt(pane1, 0), IntAt(pane1, 1));
+        listSize = QSize(IntAt(pane2, 0), IntAt(pane2, 1));
+        m_hasPlacement = true;
+        m_placement = placement;
+    }
+
+    m_outer = new CAbeSplitterWnd(Qt::Horizontal, this);
+    m_outer->setObjectName(QStringLiteral("OuterSplitter"));
+    m_outer->setChildrenCollapsible(false);
+    m_tree = new CAbeTreeView(m_outer);
+    m_tree->setMinimumWidth(10);
+    m_inner = new QSplitter(Qt::Vertical, m_outer);
+    m_inner->setObjectName(QStringLiteral("InnerSplitter"));
+    m_inner->setChildrenCollapsible(false);
+    m_list = new CAbeListView(m_inner);
+    m_detail = new CAbeDetailView(m_inner);
+    m_outer->addWidget(m_tree);
+    m_outer->addWidget(m_inner);
+    m_inner->addWidget(m_list);
+    m_inner->addWidget(m_detail);
+    // The tree column and the list row keep their size; the rest goes right and down.
+    m_outer->setStretchFactor(0, 0);
+    m_outer->setStretchFactor(1, 1);
+    m_inner->setStretchFactor(0, 0);
+    m_inner->setStretchFactor(1, 1);
+    m_outer->setSizes({std::max(10, treeSize.width()), 1000});
+    m_inner->setSizes({std::max(10, listSize.height()), 1000});
+    setCentralWidget(m_outer);
+
+    for (auto* view : std::initializer_list<QObject*>{m_tree, m_list, m_detail}) {
+        if (auto* tree = qobject_cast<CAbeTreeView*>(view)) {
+            tree->SetDocument(m_document);
+            tree->SetFrame(this);
+        }
+    }
+    m_list->SetDocument(m_document);
+    m_list->SetFrame(this);
+    m_list->SetDetailView(m_detail);
+    connect(m_tree, &CAbeTreeView::SelectedNodeChanged, this, [this] { m_list->Refresh(); });
+    connect(m_outer, &CAbeSplitterWnd::BarDoubleClicked, this, &CMainFrame::FitTreePane);
+}
+
+void CMainFrame::InitialUpdateAndShow()
+{
+    m_tree->OnInitialUpdate();
+    m_tree->SelectNode(NODE_ROOT);
+    m_list->OnInitialUpdate();
+    m_activeView = m_list;
+    ApplyPlacement();
+    UpdateCommandUI();
+}
+
+void CMainFrame::ApplyPlacement()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableVirtualGeometry() : QRect(0, 0, 1024, 768);
+    const QSize defaultSize(std::min(1000, work.width() * 9 / 10), std::min(700, work.height() * 9 / 10));
+    const auto centred = [&work](QSize size) {
+        return QRect(work.left() + (work.width() - size.width()) / 2, work.top() + (work.height() - size.height()) / 2,
+                     size.width(), size.height());
+    };
+    bool maximise = false;
+    QRect geometry = centred(defaultSize);
+    if (m_hasPlacement) {
+        const int left = IntAt(m_placement, 7);
+        const int top = IntAt(m_placement, 8);
+        const int right = IntAt(m_placement, 9);
+        const int bottom = IntAt(m_placement, 10);
+        const bool wellFormed = right >= left && bottom >= top;
+        const bool overlaps =
+            right >= work.left() && left <= work.right() + 1 && bottom >= work.top() && top <= work.bottom() + 1;
+        if (wellFormed && overlaps) {
+            geometry = QRect(left, top, right - left, bottom - top);
+        } else if (wellFormed) {
+            // A monitor that is gone: centred, but with the stored size.
+            geometry = QRect(centred(defaultSize).topLeft(), QSize(right - left, bottom - top));
+        }
+        maximise = IntAt(m_placement, 2) == 3;
+    }
+    setGeometry(geometry);
+    if (maximise)
+        showMaximized();
+    else
+        show();
+}
+
+void CMainFrame::SaveLayout()
+{
+    const CUserInfo settings;
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const int showCmd = isMaximized() ? 3 : isMinimized() ? 2 : 1;
+    const QByteArray placement = PackInts({kPlacementSize, 0, showCmd, -1, -1, -1, -1, normal.left(), normal.top(),
+                                           normal.left() + normal.width(), normal.top() + normal.height()});
+    if (settings.WriteProfileBinary(WindowPositionName(), placement) &&
+        settings.WriteProfileBinary(Pane1Name(), PackInts({m_tree->width(), m_tree->height()})))
+        settings.WriteProfileBinary(Pane2Name(), PackInts({m_list->width(), m_list->height()}));
+    if (settings.WriteProfileBinary(kToolBarVisible, PackInts({m_bStandardVisible ? 1 : 0, m_bSearchVisible ? 1 : 0})))
+        settings.WriteProfileBinary(kToolBarState, saveState());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_document && !m_document->QueryCloseDocument()) {
+        event->ignore();
+        return;
+    }
+    m_list->SyncColumnModel();
+    SaveLayout();
+    m_idleTimer.stop();
+    event->accept();
+}
+
+bool CMainFrame::HasUnsavedChanges() const
+{
+    return m_document && m_document->IsModified();
+}
+
+void CMainFrame::CloseWindow()
+{
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void CMainFrame::RestoreAndRaise()
+{
+    CWidgetAppWindow::RestoreAndRaise(this);
+}
+
+int CMainFrame::RequestClose()
+{
+    if (HasUnsavedChanges())
+        return 0;
+    CloseWindow();
+    return 1;
+}
+
+// Commands ---------------------------------------------------------------------------------
+
+QAction* CMainFrame::Action(int id) const
+{
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+bool CMainFrame::IsCommandEnabled(int id) const
+{
+    if (id >= ID_SORT_FIRST && id <= ID_SORT_LAST)
+        return m_list && m_list->Model() && m_list->Model()->ColumnOfId(kSortColumnOfCommand[id - ID_SORT_FIRST]) >= 0;
+    if (id == kDummyCommand)
+        return false;
+    if (IsFrameCommand(id))
+        return true;
+    return m_document && m_document->IsCommandEnabled(id);
+}
+
+bool CMainFrame::IsCommandChecked(int id) const
+{
+    switch (id) {
+    case ID_VIEW_TOOLBAR_STANDARD:
+        return m_bStandardVisible;
+    case ID_VIEW_TOOLBAR_SEARCH:
+        return m_bSearchVisible;
+    case ID_VIEW_STATUS_BAR:
+        return !statusBar()->isHidden();
+    default:
+        break;
+    }
+    if (id >= ID_SORT_FIRST && id <= ID_SORT_LAST)
+        return m_list && m_list->LastSortedColumnId() == kSortColumnOfCommand[id - ID_SORT_FIRST];
+    return m_document && m_document->IsCommandChecked(id);
+}
+
+void CMainFrame::UpdateCommandUI()
+{
+    for (const auto& [id, action] : m_actions) {
+        action->setEnabled(IsCommandEnabled(id));
+        if (action->isCheckable())
+            action->setChecked(IsCommandChecked(id));
+    }
+}
+
+void CMainFrame::UpdateMenu(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->menu() || action->isSeparator())
+            continue;
+        const int id = action->data().toInt();
+        if (id <= 0)
+            continue;
+        action->setEnabled(IsCommandEnabled(id));
+        if (action->isCheckable())
+            action->setChecked(IsCommandChecked(id));
+    }
+}
+
+void CMainFrame::SetBarVisible(bool standard, bool visible)
+{
+    (standard ? m_bStandardVisible : m_bSearchVisible) = visible;
+    (standard ? m_standardBar : m_searchBar)->setVisible(visible);
+    if (QAction* action = Action(standard ? ID_VIEW_TOOLBAR_STANDARD : ID_VIEW_TOOLBAR_SEARCH))
+        action->setChecked(visible);
+}
+
+void CMainFrame::OpenHelp()
+{
+    const QString page = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"));
+    if (QFileInfo::exists(page))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+void CMainFrame::DispatchCommand(int id)
+{
+    if (!IsCommandEnabled(id))
+        return;
+    switch (id) {
+    case ID_VIEW_TOOLBAR_STANDARD:
+        SetBarVisible(true, !m_bStandardVisible);
+        return;
+    case ID_VIEW_TOOLBAR_SEARCH:
+        SetBarVisible(false, !m_bSearchVisible);
+        return;
+    case ID_VIEW_STATUS_BAR:
+        statusBar()->setVisible(statusBar()->isHidden());
+        if (QAction* action = Action(id))
+            action->setChecked(!statusBar()->isHidden());
+        return;
+    case ID_HELP_FINDER:
+        OpenHelp();
+        return;
+    case ID_APP_EXIT:
+        close();
+        return;
+    case ID_EDIT_SELECT_ALL:
+        m_list->SelectAll();
+        return;
+    case ID_EDIT_FIND:
+        // Finding starts in the search bar.
+        if (!m_bSearchVisible)
+            SetBarVisible(false, true);
+        m_searchEdit->setFocus(Qt::ShortcutFocusReason);
+        m_searchEdit->selectAll();
+        return;
+    case ID_TOOL_NEW_PRINTER_MENU:
+    case ID_TOOL_NEW_PCFAX_MENU:
+    case kDummyCommand:
+        return;
+    default:
+        break;
+    }
+    if (id >= ID_SORT_FIRST && id <= ID_SORT_LAST) {
+        m_list->OnSortCommand(id);
+        return;
+    }
+    if (m_document)
+        m_document->OnCommand(id);
+    UpdateCommandUI();
+}
+
+// Menus ------------------------------------------------------------------------------------
+
+QMenu* CMainFrame::LoadMenu(int menu, QWidget* parent)
+{
+    auto* result = new QMenu(parent);
+    const auto* items = FirstSubmenu(menu);
+    if (!items)
+        return result;
+    std::function<void(QMenu*, const std::vector<menus::MenuItem>&)> fill = [&](QMenu* target, const auto& list) {
+        for (const auto& item : list) {
+            if (item.id == menus::kSeparator) {
+                target->addSeparator();
+            } else if (item.id > 0) {
+                target->addAction(MakeMenuAction(menu, item.id, target));
+            } else {
+                QMenu* sub = target->addMenu(item.id == menus::kUntitledPopup ? QString() : MenuStr(menu, -item.id));
+                fill(sub, item.items);
+            }
+        }
+    };
+    fill(result, *items);
+    // Placeholders have no text and never show as commands.
+    for (QAction* placeholder : FindCommands(result, ID_MENU_PLACEHOLDER))
+        placeholder->setEnabled(false);
+    return result;
+}
+
+QList<QAction*> CMainFrame::FindCommands(const QMenu* menu, int id)
+{
+    QList<QAction*> found;
+    if (!menu)
+        return found;
+    for (QAction* action : menu->actions()) {
+        if (action->menu())
+            found += FindCommands(action->menu(), id);
+        else if (!action->isSeparator() && action->data().toInt() == id)
+            found << action;
+    }
+    return found;
+}
+
+void CMainFrame::RemoveCommand(QMenu* menu, int id)
+{
+    for (QAction* action : FindCommands(menu, id)) {
+        // The action belongs to the menu it sits in.
+        const auto owners = action->associatedObjects();
+        for (QObject* owner : owners) {
+            if (auto* m = qobject_cast<QMenu*>(owner))
+                m->removeAction(action);
+        }
+        delete action;
+    }
+}
+
+bool CMainFrame::CopyMenuItems(const QMenu* source, QMenu* destination, int placeholder)
+{
+    if (!source || !destination)
+        return false;
+    QMenu* target = destination;
+    QAction* before = nullptr;
+    if (placeholder != 0) {
+        const QList<QAction*> found = FindCommands(destination, placeholder);
+        if (found.isEmpty())
+            return false;
+        before = found.first();
+        target = nullptr;
+        for (QObject* owner : before->associatedObjects()) {
+            if (auto* m = qobject_cast<QMenu*>(owner))
+                target = m;
+        }
+        if (!target)
+            return false;
+    }
+    bool ok = true;
+    for (QAction* item : source->actions()) {
+        if (item->isSeparator()) {
+            target->insertSeparator(before);
+        } else if (QMenu* sub = item->menu()) {
+            auto* copy = new QMenu(sub->title(), target);
+            ok = CopyMenuItems(sub, copy, 0) && ok;
+            target->insertMenu(before, copy);
+        } else {
+            const int id = item->data().toInt();
+            auto* copy = new QAction(item->text(), target);
+            copy->setData(id);
+            copy->setCheckable(item->isCheckable());
+            copy->setChecked(item->isChecked());
+            copy->setEnabled(item->isEnabled());
+            copy->setIcon(item->icon());
+            connect(copy, &QAction::triggered, this, [this, id] { DispatchCommand(id); });
+            target->insertAction(before, copy);
+        }
+    }
+    return ok;
+}
+
+bool CMainFrame::BuildNewSubmenu(QMenu* destination, int nodeKind, bool printerOnline, bool forListView)
+{
+    if (!destination)
+        return false;
+    destination->clear();
+    if (nodeKind == NODE_AIOSERVER) {
+        if (!printerOnline)
+            return false;
+        QMenu* server = LoadMenu(kServerPiece, nullptr);
+        const bool ok = CopyMenuItems(server, destination, 0);
+        delete server;
+        if (forListView) {
+            // Only "New..." stays: separator and "Paste" go.
+            const QList<QAction*> actions = destination->actions();
+            for (QAction* action : actions) {
+                if (action->isSeparator() || action->data().toInt() == ID_EDIT_PASTE) {
+                    destination->removeAction(action);
+                    delete action;
+                }
+            }
+        }
+        return ok;
+    }
+
+    // The pieces that go into "New".
+    std::vector<std::pair<int, int>> pieces; // menu resource, depth of the popup whose items are copied
+    if (printerOnline) {
+        switch (nodeKind) {
+        case NODE_ROOT:
+            pieces = {{kNewPrinterPiece, 0}, {kNewPcFaxPiece, 0}};
+            break;
+        case NODE_PRINTER:
+            pieces = {{kNewPrinterPiece, 1}};
+            break;
+        case NODE_AIOFAX:
+            pieces = {{kNewPrinterPiece, 2}};
+            break;
+        case NODE_AIOEMAIL:
+            pieces = {{kNewPrinterPiece, 3}};
+            break;
+        case NODE_PCFAX:
+            pieces = {{kNewPcFaxPiece, 1}};
+            break;
+        default:
+            return false;
+        }
+    } else {
+        if (nodeKind == NODE_ROOT)
+            pieces = {{kNewPcFaxPiece, 0}};
+        else if (nodeKind == NODE_PCFAX)
+            pieces = {{kNewPcFaxPiece, 1}};
+        else
+            return false;
+    }
+
+    QMenu* base = LoadMenu(kNewPiece, nullptr);
+    bool ok = true;
+    for (const auto& [resource, which] : pieces) {
+        QMenu* piece = LoadMenu(resource, nullptr);
+        const QMenu* source = piece;
+        // 0: the piece's whole popup; 1: the items of its "New (...)" popup; 2, 3: the items of
+        // its "Fax" or "EMail" popup.
+        if (which >= 1) {
+            const QList<QAction*> top = piece->actions();
+            source = (!top.isEmpty() && top.first()->menu()) ? top.first()->menu() : nullptr;
+            if (source && which >= 2) {
+                const QList<QAction*> inner = source->actions();
+                const int at = which - 2;
+                source = (at < inner.size() && inner.at(at)->menu()) ? inner.at(at)->menu() : nullptr;
+            }
+        }
+        ok = source && CopyMenuItems(source, base, ID_MENU_PLACEHOLDER) && ok;
+        delete piece;
+    }
+    RemoveCommand(base, ID_MENU_PLACEHOLDER);
+    ok = ok && CopyMenuItems(base, destination, 0);
+    delete base;
+    return ok;
+}
+
+// Search bar, status bar, panes --------------------------------------------------------------
+
+QString CMainFrame::SearchText() const
+{
+    return m_searchEdit ? m_searchEdit->text() : QString();
+}
+
+void CMainFrame::SetStatusText(const QString& text)
+{
+    if (m_statusLabel)
+        m_statusLabel->setText(text);
+}
+
+QString CMainFrame::StatusText() const
+{
+    return m_statusLabel ? m_statusLabel->text() : QString();
+}
+
+void CMainFrame::FitTreePane()
+{
+    const int width = std::max(10, m_tree->GetContentWidth());
+    const QList<int> sizes = m_outer->sizes();
+    const int total = sizes.size() == 2 ? sizes[0] + sizes[1] : m_outer->width();
+    m_outer->setSizes({width, std::max(0, total - width)});
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_searchEdit) {
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Keys typed in the search bar belong to it, never to the frame's accelerators.
+            event->accept();
+            return false;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                if (m_list)
+                    m_list->Refresh();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainFrame::focusNextPrevChild(bool next)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!m_list || !m_tree || IsWithin(focus, m_searchBar) || !IsWithin(focus, centralWidget()))
+        return QMainWindow::focusNextPrevChild(next);
+    // Tab moves between the tree and the list.
+    if (IsWithin(focus, m_list) || IsWithin(focus, m_detail))
+        m_tree->setFocus(Qt::TabFocusReason);
+    else
+        m_list->ListControl()->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void CMainFrame::OnFocusChanged(QWidget*, QWidget* now)
+{
+    if (IsWithin(now, m_tree))
+        m_activeView = m_tree;
+    else if (IsWithin(now, m_list))
+        m_activeView = m_list;
+    else if (IsWithin(now, m_detail))
+        m_activeView = m_detail;
+}
+
+// IDocumentViews ---------------------------------------------------------------------------
+
+void CMainFrame::TreeUpdateImagesAndLabel()
+{
+    m_tree->UpdateImagesAndLabel();
+}
+
+int CMainFrame::TreeSelectedNodeKind() const
+{
+    return m_tree->GetSelectedNodeKind();
+}
+
+void CMainFrame::TreeSelectNode(int nodeKind)
+{
+    m_tree->SelectNode(nodeKind);
+}
+
+void CMainFrame::ListRefresh()
+{
+    m_list->Refresh();
+}
+
+void CMainFrame::ListUpdate(const CAdrData& before, const CAdrData& after)
+{
+    m_list->Update(before, after);
+}
+
+void CMainFrame::ListPutRow(quint32 key, const CAdrData& data)
+{
+    m_list->PutRow(key, data);
+}
+
+void CMainFrame::ListDeleteRow(quint32 key)
+{
+    m_list->DeleteRow(key);
+}
+
+QList<quint32> CMainFrame::ListSelectedKeys() const
+{
+    return m_list->SelectedKeys();
+}
+
+bool CMainFrame::ListIsActiveView() const
+{
+    return m_activeView == m_list;
+}
+
+void CMainFrame::ListSetStatusText()
+{
+    m_list->SetStatusText();
+}
+
+void CMainFrame::DetailUpdate()
+{
+    m_list->UpdateDetail();
+}

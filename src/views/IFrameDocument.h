@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/ColumnData.h"
+
+#include <QString>
+
+class CAdrData;
+
+namespace abe {
+
+// What the main frame and its views ask of the document: the current data, the connection
+// state, the column model and the commands with their enabling. The program implements it over
+// CAddressEditorDoc; tests over a plain CAdrData.
+class IFrameDocument
+{
+public:
+    virtual ~IFrameDocument() = default;
+
+    // Copies the current snapshot into `out`; false when there is none yet.
+    virtual bool CopyCurrent(CAdrData& out) const = 0;
+
+    // The last read or write of the Printer Address Book succeeded.
+    virtual bool IsPrinterOnline() const = 0;
+    // The Printer Address Book was read from the device.
+    virtual bool IsPrinterBookLoaded() const = 0;
+    // 0 USB, 1 network, 2 offline, -1 none.
+    virtual int ConnectType() const = 0;
+    virtual QString DeviceAddress() const = 0;
+    // Path of the PC Fax Address Book file; empty for a new one.
+    virtual QString PcFaxPath() const = 0;
+    // A book has changes that are not saved.
+    virtual bool IsModified() const = 0;
+    // Asks about unsaved changes; false keeps the program open.
+    virtual bool QueryCloseDocument() = 0;
+
+    // The column model: displayed column ids, first to last, and the 16 definitions.
+    virtual ColumnOrder& ColumnOrderRef() = 0;
+    virtual std::vector<_COLUMNDATA>& ColumnDataRef() = 0;
+
+    // The search mode of the settings: non-zero searches while typing.
+    virtual int SearchMode() const = 0;
+
+    // Commands of the menus, toolbar, accelerators and context menus.
+    virtual bool IsCommandEnabled(int id) const = 0;
+    virtual bool IsCommandChecked(int id) const = 0;
+    virtual void OnCommand(int id) = 0;
+    // Whether the clipboard holds records that can be pasted into a node kind.
+    virtual bool CanPaste(int nodeKind) const = 0;
+};
+
+} // namespace abe
