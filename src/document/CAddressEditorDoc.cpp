@@ -348,7 +348,9 @@ int CAddressEditorDoc::QueryCloseDocument()
         SavePcFaxBookAs();
     else
         SaveAll();
-    return 1;
+    // A save that failed or was cancelled keeps the window open, so the changes are not lost
+    // without the user saying No.
+    return (m_bPcFaxModified || m_bPrinterModified) ? 0 : 1;
 }
 
 quint16 CAddressEditorDoc::RunSaveAsDialog(const CAdrData* data)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gateway/IAdrIoUi.h"
 #include "model/UserPrompt.h"
 
 #include <QList>
@@ -27,14 +28,15 @@ struct ConnectionChoice
 };
 
 // Everything the document asks of the user besides message boxes: the entry and group dialogs,
-// file choosers and the connection dialogs. Plain data in, plain data out; the program
+// file choosers and the connection dialogs, and what the gateway asks (IAdrIoUi: backup and
+// restore paths, the export dialog, the device password, the import file). Plain data in, plain data out; the program
 // implements it with its dialogs, tests with scripted answers.
 //
 // Every dialog runs modally on `snapshot`, a read-only copy of the current data that it may
 // use for its checks, and on the record to edit. It returns true for OK, and only then has it
 // written the edited record (and, for entries, `groupIds`: the IDs of the groups the user
 // ticked, ascending). `groupIds` comes in holding the entry's current groups.
-class IDocumentUi : public IUserPrompt
+class IDocumentUi : public IUserPrompt, public IAdrIoUi
 {
 public:
     // Entry dialogs.
@@ -63,9 +65,6 @@ public:
     // "Unable to connect to the device" caution; `suppress` is the state of "Do not show this
     // message again." when the user closed it with OK.
     virtual void RunConnectCaution(bool& suppress) = 0;
-
-    // The device asks for its password. False when cancelled. The password is never logged.
-    virtual bool AskDevicePassword(QString& password) = 0;
 };
 
 } // namespace abe

@@ -223,6 +223,11 @@ TEST_F(FilesTest, BackupAndRestore)
     Handle h = FromBook(full);
     ASSERT_EQ(Abif_PabBackup(Path("b.sbk").c_str(), h.get(), 0x17), ABIF_OK);
     EXPECT_EQ(ReadText(m_dir / "b.sbk").substr(0, 8), "ZPDN-SBK");
+    struct stat st
+    {
+    };
+    ASSERT_EQ(stat(Path("b.sbk").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "a backup holds server login passwords";
 
     Handle restored = FromBook(PcFaxBook(1, 0));
     ASSERT_EQ(Abif_PabRestore(Path("b.sbk").c_str(), restored.get(), 0x17), ABIF_OK);

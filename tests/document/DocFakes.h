@@ -92,6 +92,10 @@ public:
         suppress = cautionSuppress;
     }
     bool AskDevicePassword(QString&) override { return false; }
+    bool ChooseBackupSavePath(QString&) override { return false; }
+    bool ChooseBackupOpenPath(QString&) override { return false; }
+    bool RunExportDialog(bool, int&, QString&) override { return false; }
+    bool ChooseImportFile(QString&) override { return false; }
 };
 
 // The views: record each call; selection and active view are set by the test.

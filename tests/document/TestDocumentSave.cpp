@@ -22,6 +22,90 @@ void PutFax(CAdrData& d, quint16 id, const QString& name = {})
     const auto r = Fax(id, name);
     d.PutAioFax(&r);
 }
+
+// A document whose server entry 1 can be given shared folders of a sandbox share layer, with
+// the scan user "scanuser" and the state file in the fixture's folder.
+struct ShareSetup
+{
+    DocFixture& f;
+    QString folderA = f.dir.filePath(u"A"_s);
+    QString folderB = f.dir.filePath(u"B"_s);
+    CShareSystemSandbox sys{f.dir.filePath(u"box"_s)};
+    CScanShare share{sys, f.ui};
+    CDocShareOps ops{share, f.ui, false, [] { return std::unique_ptr<IElevatedHelper>(); }};
+    CQuickSettingFile stateFile{f.ui, f.dir.filePath(u"state/"_s)};
+
+    explicit ShareSetup(DocFixture& fixture) : f(fixture) {}
+
+    bool Start()
+    {
+        if (!QDir().mkpath(folderA) || !QDir().mkpath(folderB) || sys.AddAccount(u"scanuser"_s, u"pw"_s, {}) != 0)
+            return false;
+        CAdrMemberAioServer s;
+        s.SetID(1);
+        s.SetName(u"Scan"_s);
+        s.SetServerType(CAdrMemberAioServer::kTypeSmb);
+        s.SetShareName(u"SCAN_AAAA0001$"_s);
+        s.SetLoginName(u"scanuser"_s);
+        s.SetLoginPassword(u"pw"_s);
+        f.io->device.PutAioServer(&s);
+        if (!f.Start({u"-USB"_s}, [this](CAddressEditorDoc::Services& svc) {
+                svc.scanShare = &share;
+                svc.shareOps = &ops;
+                svc.stateFile = &stateFile;
+            }))
+            return false;
+        CQuickSettingState q;
+        q.m_scanUserName = u"scanuser"_s;
+        q.m_scanUserPassword = u"pw"_s;
+        q.m_bScanUserCreated = true;
+        f.doc->SetQuickSettingState(q);
+        return true;
+    }
+    // A new run of the program against the same device and state file.
+    bool Restart()
+    {
+        const CAdrData device = f.io->device;
+        f.doc.reset();
+        f.gateway = std::make_unique<FakeGateway>();
+        f.io = f.gateway.get();
+        f.io->device = device;
+        return f.Start({u"-USB"_s}, [this](CAddressEditorDoc::Services& svc) {
+            svc.scanShare = &share;
+            svc.shareOps = &ops;
+            svc.stateFile = &stateFile;
+        });
+    }
+    // The server entry dialog gives entry 1 an auto-shared folder.
+    void EditShare(const QString& folder, const QString& shareName)
+    {
+        f.ui.aioServer = [=](const CAdrData&, CAdrMemberAioServer& r, CAdrShareData& sh) {
+            r.SetShareName(shareName);
+            sh.SetServerID(r.GetID());
+            sh.SetShareName(shareName);
+            sh.SetFolder(folder);
+            sh.SetComputer(u"SANDBOXPC"_s);
+            sh.SetLoginName(u"scanuser"_s);
+            sh.SetLoginPassword(u"pw"_s);
+            sh.SetAutoShare(1);
+            sh.SetShared(0);
+            return true;
+        };
+        f.views.selected = {ListKey::kAioServer | 1};
+        f.doc->OnEdit();
+    }
+    QStringList Shares()
+    {
+        QList<ShareInfo> list;
+        sys.EnumShares(list);
+        QStringList out;
+        for (const ShareInfo& i : list)
+            out << i.name + u'=' + QDir(i.path).dirName();
+        out.sort();
+        return out;
+    }
+};
+
 } // namespace
 
 class TestDocumentSave : public QObject
@@ -187,7 +271,9 @@ private Q_SLOTS:
         QTest::newRow("cancel") << true << true << int(IDCANCEL) << 0 << QStringList{};
         QTest::newRow("no") << true << true << int(IDNO) << 1 << QStringList{};
         QTest::newRow("yes, file") << true << true << int(IDYES) << 1 << QStringList{};
-        QTest::newRow("yes, no file") << true << false << int(IDYES) << 1 << QStringList{u"saveAs"_s};
+        // Only the PC fax book is saved; the printer changes keep the window open.
+        QTest::newRow("yes, no file") << true << false << int(IDYES) << 0 << QStringList{u"saveAs"_s};
+        QTest::newRow("yes, save fails") << true << true << int(-1) << 0 << QStringList{};
     }
     void queryClose()
     {
@@ -213,13 +299,20 @@ private Q_SLOTS:
             editBoth();
         f->ui.dialogs.clear();
         f->ui.savePath = u"/docs/new.sad"_s;
+        if (answer == -1) {
+            answer = IDYES;
+            f->io->fileWriteResult = 5;
+        }
         if (answer)
             f->ui.prompt.answerNext(answer);
         const int calls = f->io->deviceCalls;
         QCOMPARE(f->doc->QueryCloseDocument(), result);
-        QCOMPARE(f->ui.prompt.ids(), changed ? QList<int>{61243} : QList<int>{});
+        if (!f->io->fileWriteResult)
+            QCOMPARE(f->ui.prompt.ids(), changed ? QList<int>{61243} : QList<int>{});
         QCOMPARE(f->ui.dialogs, dialogs);
-        if (answer == IDYES) {
+        if (answer == IDYES && f->io->fileWriteResult) {
+            QCOMPARE(f->ui.prompt.ids(), (QList<int>{61243, 61315}));
+        } else if (answer == IDYES) {
             QVERIFY(!f->doc->IsPcFaxModified());
             QCOMPARE(f->io->deviceCalls, hasFile ? calls + 1 : calls);
             QCOMPARE(f->doc->IsPrinterModified(), !hasFile);
@@ -491,60 +584,14 @@ private Q_SLOTS:
     // moves the share; the state file records the result. A failing share keeps the old one.
     void shareFollowsServerEntry()
     {
-        const QString box = f->dir.filePath(u"box"_s);
-        const QString folderA = f->dir.filePath(u"A"_s);
-        const QString folderB = f->dir.filePath(u"B"_s);
-        QVERIFY(QDir().mkpath(folderA) && QDir().mkpath(folderB));
-        CShareSystemSandbox sys(box);
-        QCOMPARE(sys.AddAccount(u"scanuser"_s, u"pw"_s, {}), 0);
-        CScanShare share(sys, f->ui);
-        CDocShareOps ops(share, f->ui, false, [] { return std::unique_ptr<IElevatedHelper>(); });
-        CQuickSettingFile stateFile(f->ui, f->dir.filePath(u"state/"_s));
-
-        CAdrMemberAioServer s;
-        s.SetID(1);
-        s.SetName(u"Scan"_s);
-        s.SetServerType(CAdrMemberAioServer::kTypeSmb);
-        s.SetShareName(u"SCAN_AAAA0001$"_s);
-        s.SetLoginName(u"scanuser"_s);
-        s.SetLoginPassword(u"pw"_s);
-        f->io->device.PutAioServer(&s);
-        QVERIFY(f->Start({u"-USB"_s}, [&](CAddressEditorDoc::Services& svc) {
-            svc.scanShare = &share;
-            svc.shareOps = &ops;
-            svc.stateFile = &stateFile;
-        }));
-        CQuickSettingState q;
-        q.m_scanUserName = u"scanuser"_s;
-        q.m_scanUserPassword = u"pw"_s;
-        q.m_bScanUserCreated = true;
-        f->doc->SetQuickSettingState(q);
-
-        auto editShare = [&](const QString& folder, const QString& shareName) {
-            f->ui.aioServer = [=](const CAdrData&, CAdrMemberAioServer& r, CAdrShareData& sh) {
-                r.SetShareName(shareName);
-                sh.SetServerID(r.GetID());
-                sh.SetShareName(shareName);
-                sh.SetFolder(folder);
-                sh.SetComputer(u"SANDBOXPC"_s);
-                sh.SetLoginName(u"scanuser"_s);
-                sh.SetLoginPassword(u"pw"_s);
-                sh.SetAutoShare(1);
-                sh.SetShared(0);
-                return true;
-            };
-            f->views.selected = {ListKey::kAioServer | 1};
-            f->doc->OnEdit();
-        };
-        auto shares = [&] {
-            QList<ShareInfo> list;
-            sys.EnumShares(list);
-            QStringList out;
-            for (const ShareInfo& i : list)
-                out << i.name + u'=' + QDir(i.path).dirName();
-            out.sort();
-            return out;
-        };
+        ShareSetup setup(*f);
+        QVERIFY(setup.Start());
+        const QString folderA = setup.folderA;
+        const QString folderB = setup.folderB;
+        CShareSystemSandbox& sys = setup.sys;
+        CQuickSettingFile& stateFile = setup.stateFile;
+        auto editShare = [&](const QString& folder, const QString& shareName) { setup.EditShare(folder, shareName); };
+        auto shares = [&] { return setup.Shares(); };
 
         editShare(folderA, u"SCAN_AAAA0001$"_s);
         f->doc->SavePrinterBook();
@@ -577,6 +624,66 @@ private Q_SLOTS:
         f->doc->History().GetShareList(list);
         QCOMPARE(list.GetSize(), 1);
         QCOMPARE(QDir(list.GetAt(0)->GetFolder()).dirName(), u"B"_s);
+    }
+
+    // Deleting the server entry of a shared folder: Yes to string 112 stops sharing it at the
+    // save; No keeps it shared and no longer auto-shared.
+    void deletedServerEntryShare_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("stop sharing") << int(IDYES);
+        QTest::newRow("keep shared") << int(IDNO);
+    }
+    void deletedServerEntryShare()
+    {
+        QFETCH(int, answer);
+        ShareSetup setup(*f);
+        QVERIFY(setup.Start());
+        setup.EditShare(setup.folderA, u"SCAN_AAAA0001$"_s);
+        f->doc->SavePrinterBook();
+        QCOMPARE(setup.Shares(), QStringList{u"SCAN_AAAA0001$=A"_s});
+
+        f->ui.prompt.answerNext(IDOK);
+        f->ui.prompt.answerNext(answer);
+        f->views.selected = {ListKey::kAioServer | 1};
+        f->doc->OnDelete();
+        QCOMPARE(f->ui.prompt.ids(), (QList<int>{101, 112}));
+        QVERIFY(!f->Current().HasRecord(ADR_AIOSERVER, 1));
+        QCOMPARE(setup.Shares(), QStringList{u"SCAN_AAAA0001$=A"_s}); // nothing happens before the save
+
+        f->doc->SavePrinterBook();
+        CAdrArray<CAdrShareData> list;
+        f->doc->History().GetShareList(list);
+        if (answer == IDYES) {
+            QVERIFY(setup.Shares().isEmpty());
+            QCOMPARE(list.GetSize(), 0);
+        } else {
+            QCOMPARE(setup.Shares(), QStringList{u"SCAN_AAAA0001$=A"_s});
+            QCOMPARE(list.GetSize(), 1);
+            QCOMPARE(list.GetAt(0)->GetAutoShare(), quint8(0));
+        }
+    }
+
+    // The next start reads the state file back, attaches the record to its server entry and
+    // offers to share the folder again when the share was lost.
+    void lostShareOfferedAtStart()
+    {
+        ShareSetup setup(*f);
+        QVERIFY(setup.Start());
+        setup.EditShare(setup.folderA, u"SCAN_AAAA0001$"_s);
+        f->doc->SavePrinterBook();
+        QCOMPARE(setup.sys.DeleteShare(u"SCAN_AAAA0001$"_s), 0);
+        f->ui.prompt.shown.clear();
+        f->ui.prompt.answerNext(IDYES);
+        QVERIFY(setup.Restart());
+        QCOMPARE(f->ui.prompt.ids(), QList<int>{104});
+        QCOMPARE(setup.Shares(), QStringList{u"SCAN_AAAA0001$=A"_s});
+        QCOMPARE(f->doc->QuickSettingState().m_scanUserName, u"scanuser"_s);
+        CAdrMemberAioServer e;
+        CAdrShareData attached;
+        QCOMPARE(f->Current().GetAioServer(1, &e, &attached), 0);
+        QCOMPARE(QDir(attached.GetFolder()).dirName(), u"A"_s);
+        QCOMPARE(attached.GetListNumber(), quint16(1));
     }
 };
 

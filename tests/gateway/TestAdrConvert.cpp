@@ -169,6 +169,8 @@ private Q_SLOTS:
     void refusedRecordsGive3();
     void emptySubject();
     void missingDefaultsLeaveThemUnchanged();
+    void mapResult_data();
+    void mapResult();
 
 private:
     int m_live = 0;
@@ -751,6 +753,29 @@ void TestAdrConvert::missingDefaultsLeaveThemUnchanged()
     QCOMPARE(CAdrConvert::ReadSubComm(h.Get(), data), IO_OK);
     QCOMPARE(data.SubComm().GetSubject(), u"old"_s);
     QCOMPARE(data.SubComm().GetBody(), u"old body"_s);
+}
+
+void TestAdrConvert::mapResult_data()
+{
+    QTest::addColumn<quint32>("library");
+    QTest::addColumn<quint16>("mapped");
+    QTest::addRow("success gives the default") << quint32(0) << quint16(99);
+    QTest::addRow("password needed") << quint32(ABIF_E_PASSWORD_NEEDED) << IO_E_PASSWORD;
+    QTest::addRow("cancelled") << quint32(ABIF_E_CANCELLED) << IO_CANCELLED;
+    QTest::addRow("scanner busy") << quint32(ABIF_E_SCANNER_BUSY) << IO_E_SCANNER_BUSY;
+    QTest::addRow("book in use") << quint32(ABIF_E_BOOK_IN_USE) << IO_E_BOOK_IN_USE;
+    QTest::addRow("corrupt") << quint32(ABIF_E_CORRUPT) << IO_E_CORRUPT;
+    QTest::addRow("delayed start") << quint32(ABIF_E_DELAYED_START) << IO_DELAYED_START;
+    QTest::addRow("communication") << quint32(ABIF_E_COMMUNICATION) << quint16(99);
+    QTest::addRow("wrong password") << quint32(ABIF_E_PASSWORD_WRONG) << quint16(99);
+    QTest::addRow("status word not ready") << quint32(0x22000001u) << quint16(99);
+}
+
+void TestAdrConvert::mapResult()
+{
+    QFETCH(quint32, library);
+    QFETCH(quint16, mapped);
+    QCOMPARE(MapAbifResult(library, 99), mapped);
 }
 
 QTEST_GUILESS_MAIN(TestAdrConvert)

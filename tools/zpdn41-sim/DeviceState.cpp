@@ -40,6 +40,7 @@ bool DeviceState::Load(std::string& error)
     }
     const std::lock_guard lock(m_mutex);
     m_book = book.Canonical();
+    m_readAnswer.reset();
     return true;
 }
 
@@ -140,21 +141,23 @@ bool DeviceState::HoldDelayed(Book& proposed) const
 bool DeviceState::Commit(const Book& next)
 {
     if (!m_bookPath.empty() &&
-        !WriteFileAtomic(m_bookPath, WrapContainer(kMagicDevice, SerializeBook(next, kPrinterKinds))))
+        !WriteFileAtomicPrivate(m_bookPath, WrapContainer(kMagicDevice, SerializeBook(next, kPrinterKinds))))
         return false;
     m_book = next;
+    m_readAnswer.reset();
     return true;
 }
 
-uint32_t DeviceState::Read(const Auth& auth, ByteView nonce, Book& out) const
+std::shared_ptr<const Bytes> DeviceState::Read(const Auth& auth, ByteView nonce) const
 {
     if (const uint32_t g = Gate(); g != ABIF_OK)
-        return g;
+        return std::make_shared<const Bytes>(EncodeResult(g));
     const std::lock_guard lock(m_mutex);
     if (!Accepts(m_password, auth, nonce))
-        return ABIF_E_PASSWORD_NEEDED;
-    out = m_book;
-    return ABIF_OK;
+        return std::make_shared<const Bytes>(EncodeResult(ABIF_E_PASSWORD_NEEDED));
+    if (!m_readAnswer)
+        m_readAnswer = std::make_shared<const Bytes>(EncodeResult(ABIF_OK, &m_book));
+    return m_readAnswer;
 }
 
 UpdateResponse DeviceState::Update(const UpdateRequest& req, ByteView nonce)

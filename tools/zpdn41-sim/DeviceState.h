@@ -3,6 +3,7 @@
 #include "proto/Protocol.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -37,7 +38,8 @@ public:
     size_t Count(abif::Kind k) const;
 
     uint32_t Status() const;
-    uint32_t Read(const abif::Auth& auth, abif::ByteView nonce, abif::Book& out) const;
+    // The encoded read answer (result and book), kept ready between changes of the book.
+    std::shared_ptr<const abif::Bytes> Read(const abif::Auth& auth, abif::ByteView nonce) const;
     abif::UpdateResponse Update(const abif::UpdateRequest& req, abif::ByteView nonce);
     uint32_t Write(const abif::WriteRequest& req, abif::ByteView nonce);
 
@@ -52,6 +54,7 @@ private:
     const std::string m_bookPath;
     mutable std::mutex m_mutex;
     abif::Book m_book;
+    mutable std::shared_ptr<const abif::Bytes> m_readAnswer;
     std::optional<abif::Digest> m_password; // verifiers only; the secrets are not kept
     std::optional<abif::Digest> m_panelLock;
     std::set<uint16_t> m_delayed;

@@ -276,6 +276,7 @@ void Simulator::Session(Fd client)
         }
         Msg answerType = Msg::Error;
         Bytes answer;
+        std::shared_ptr<const Bytes> shared; // an answer the device keeps ready
         switch (type) {
         case Msg::StatusReq:
             answerType = Msg::StatusRsp;
@@ -283,15 +284,12 @@ void Simulator::Session(Fd client)
             break;
         case Msg::ReadReq: {
             Auth auth;
-            answerType = Msg::ReadRsp;
             if (!ParseAuth(request, auth)) {
                 answer = EncodeResult(ABIF_E_CORRUPT);
-                answerType = Msg::Error;
                 break;
             }
-            Book book;
-            const uint32_t rc = m_state.Read(auth, hello.nonce, book);
-            answer = EncodeResult(rc, rc == ABIF_OK ? &book : nullptr);
+            answerType = Msg::ReadRsp;
+            shared = m_state.Read(auth, hello.nonce);
             break;
         }
         case Msg::UpdateReq: {
@@ -318,9 +316,10 @@ void Simulator::Session(Fd client)
             answer = EncodeResult(ABIF_E_INVALID_ARGUMENT);
             break;
         }
-        if (!SendFrame(client.Get(), answerType, answer, Clock::now() + std::chrono::seconds(10)))
+        const ByteView out = shared ? ByteView(*shared) : ByteView(answer);
+        if (!SendFrame(client.Get(), answerType, out, Clock::now() + std::chrono::seconds(10)))
             return;
-        m_tx += kFrameHeaderSize + answer.size();
+        m_tx += kFrameHeaderSize + out.size();
         if (answerType == Msg::Error)
             return;
     }

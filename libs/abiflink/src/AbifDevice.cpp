@@ -125,12 +125,12 @@ uint32_t Exchange(Session& s, Msg request, ByteView payload, Msg expected, Bytes
 }
 
 // The printer kinds of a handle replaced by a book from the device.
-void TakePrinterKinds(AbifData& data, const Book& fromDevice)
+void TakePrinterKinds(AbifData& data, Book&& fromDevice)
 {
     for (int ki = 0; ki < kKindCount; ++ki) {
         const auto k = static_cast<Kind>(ki);
         if (kPrinterKinds & KindBit(k))
-            data.book.Raw(k) = fromDevice.Raw(k);
+            data.book.Raw(k) = std::move(fromDevice.Raw(k));
     }
 }
 
@@ -220,7 +220,9 @@ int AbifDevice_ReadData(unsigned char* device, ABIF_DATA data, int /*flags*/, un
             return Result(result);
         if (!ValidateBook(book))
             return Result(ABIF_E_CORRUPT);
-        TakePrinterKinds(*data, book.Canonical());
+        if (!book.IsCanonical())
+            book = book.Canonical();
+        TakePrinterKinds(*data, std::move(book));
         return ABIF_OK;
     } catch (const std::bad_alloc&) {
         return Result(ABIF_E_FAILED);
@@ -276,11 +278,11 @@ int AbifDevice_UpdateData(unsigned char* device, ABIF_DATA lastRead, ABIF_DATA n
             return Result(ABIF_E_CORRUPT);
         if (rsp.result != ABIF_OK && rsp.result != ABIF_E_DELAYED_START)
             return Result(rsp.result);
-        const Book now = rsp.full ? rsp.book.Canonical()
-                                  : ApplyDiff(req.replace ? target : ApplyDiff(base, req.diff), rsp.corrections);
+        Book now = rsp.full ? rsp.book.Canonical()
+                            : ApplyDiff(req.replace ? target : ApplyDiff(base, req.diff), rsp.corrections);
         if (!DigestEqual(BookDigest(now), rsp.digest) || !ValidateBook(now))
             return Result(ABIF_E_CORRUPT);
-        TakePrinterKinds(*result, now);
+        TakePrinterKinds(*result, std::move(now));
         return Result(rsp.result);
     } catch (const std::bad_alloc&) {
         return Result(ABIF_E_FAILED);

@@ -33,11 +33,11 @@ uint32_t Load(const char* path, size_t cap, Bytes& out)
 }
 
 // The kinds in mask of a handle replaced by those of a book.
-void Take(AbifData& data, const Book& from, uint32_t mask)
+void Take(AbifData& data, Book&& from, uint32_t mask)
 {
     for (int ki = 0; ki < kKindCount; ++ki)
         if (mask & KindBit(static_cast<Kind>(ki)))
-            data.book.Raw(static_cast<Kind>(ki)) = from.Raw(static_cast<Kind>(ki));
+            data.book.Raw(static_cast<Kind>(ki)) = std::move(from.Raw(static_cast<Kind>(ki)));
 }
 
 template <typename F> int Guard(F&& f)
@@ -64,7 +64,7 @@ int AbifGADFile_Read(const char* path, ABIF_DATA data, int /*flags*/)
             return rc;
         if (const uint32_t rc = ParsePcFaxFile(file, book); rc != ABIF_OK)
             return rc;
-        Take(*data, book, kPcFaxKinds);
+        Take(*data, std::move(book), kPcFaxKinds);
         return ABIF_OK;
     });
 }
@@ -74,8 +74,8 @@ int AbifGADFile_Write(const char* path, ABIF_DATA data, int /*flags*/)
     if (!ValidPath(path) || !data)
         return Result(ABIF_E_INVALID_ARGUMENT);
     return Guard([&]() -> uint32_t {
-        const Book book = data->book.Only(kPcFaxKinds).Canonical();
-        if (!ValidateBook(book))
+        const Book& book = data->book;
+        if (!(book.IsCanonical() ? ValidateBook(book, kPcFaxKinds) : ValidateBook(book.Canonical(), kPcFaxKinds)))
             return ABIF_E_LIMIT;
         return WriteFileAtomic(path, MakePcFaxFile(book)) ? ABIF_OK : ABIF_E_FILE_IO;
     });
@@ -107,7 +107,7 @@ int AbifGADFile_Update(const char* path, ABIF_DATA lastRead, ABIF_DATA next, ABI
             return ABIF_E_LIMIT;
         if (!WriteFileAtomic(path, MakePcFaxFile(updated)))
             return ABIF_E_FILE_IO;
-        Take(*result, updated, kPcFaxKinds);
+        Take(*result, std::move(updated), kPcFaxKinds);
         return ABIF_OK;
     });
 }
@@ -134,7 +134,7 @@ int Abif_Import(void* /*owner*/, const char* path, int kinds, ABIF_DATA data, in
         if (const uint32_t rc = ParseCsvImport(file, kinds, limits, static_cast<int64_t>(std::time(nullptr)), book);
             rc != ABIF_OK)
             return rc;
-        Take(*data, book, KindBit(kMyFax) | KindBit(kFax) | KindBit(kEMail));
+        Take(*data, std::move(book), KindBit(kMyFax) | KindBit(kFax) | KindBit(kEMail));
         return ABIF_OK;
     });
 }
@@ -161,7 +161,7 @@ int Abif_PabBackup(const char* path, ABIF_DATA data, int /*flags*/)
         const Book book = data->book.Only(kPrinterKinds).Canonical();
         if (!ValidateBook(book))
             return ABIF_E_LIMIT;
-        return WriteFileAtomic(path, MakeBackupFile(book)) ? ABIF_OK : ABIF_E_FILE_IO;
+        return WriteFileAtomicPrivate(path, MakeBackupFile(book)) ? ABIF_OK : ABIF_E_FILE_IO;
     });
 }
 
@@ -176,7 +176,7 @@ int Abif_PabRestore(const char* path, ABIF_DATA data, int /*flags*/)
             return rc;
         if (const uint32_t rc = ParseBackupFile(file, book); rc != ABIF_OK)
             return rc;
-        Take(*data, book, kPrinterKinds);
+        Take(*data, std::move(book), kPrinterKinds);
         return ABIF_OK;
     });
 }

@@ -19,8 +19,26 @@ std::map<uint16_t, const uint8_t*> ById(const Book& b, Kind k)
 }
 } // namespace
 
+bool Book::IsCanonical() const
+{
+    bool sorted = true;
+    for (int ki = 0; ki < kKindCount && sorted; ++ki) {
+        const auto k = static_cast<Kind>(ki);
+        if (IsSingle(k)) {
+            sorted = Count(k) <= 1;
+            continue;
+        }
+        for (size_t i = 1; i < Count(k) && sorted; ++i)
+            sorted = IdAt(k, i - 1) < IdAt(k, i);
+    }
+    return sorted;
+}
+
 Book Book::Canonical() const
 {
+    // Books from the device and from files are sorted already: keep them as they are.
+    if (IsCanonical())
+        return *this;
     Book out;
     for (int ki = 0; ki < kKindCount; ++ki) {
         const auto k = static_cast<Kind>(ki);
@@ -95,10 +113,12 @@ bool ParseBook(ByteView in, Book& out, uint32_t allowedMask)
     return true;
 }
 
-bool ValidateBook(const Book& book)
+bool ValidateBook(const Book& book, uint32_t mask)
 {
     for (int ki = 0; ki < kKindCount; ++ki) {
         const auto k = static_cast<Kind>(ki);
+        if (!(mask & KindBit(k)))
+            continue;
         const size_t n = book.Count(k);
         if (n > kKinds[k].maxCount)
             return false;
@@ -116,9 +136,13 @@ bool ValidateBook(const Book& book)
                 return false;
             if (members.capacity && GetLe16(rec + members.countOffset) > members.capacity)
                 return false;
-            for (const TextField f : TextFields(k))
-                if (GetText(rec, f).size() >= f.width)
+            for (const TextField f : TextFields(k)) {
+                bool terminated = false;
+                for (uint16_t c = 0; c < f.width && !terminated; ++c)
+                    terminated = rec[f.offset + 2 * c] == 0 && rec[f.offset + 2 * c + 1] == 0;
+                if (!terminated)
                     return false; // no terminator inside the field
+            }
         }
     }
     return true;

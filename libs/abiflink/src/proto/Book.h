@@ -69,6 +69,7 @@ public:
 
     // Records sorted by ID per kind; of duplicates the last one added wins.
     Book Canonical() const;
+    bool IsCanonical() const;
     // Keeps only the kinds in mask.
     Book Only(uint32_t mask) const;
     bool Empty() const;
@@ -87,7 +88,7 @@ bool ParseBook(ByteView in, Book& out, uint32_t allowedMask = kAllKinds);
 
 // What makes a book acceptable to the device or a PC fax file: IDs within range and unique,
 // server type 0 or 1, member counts within their arrays. Returns false on the first fault.
-bool ValidateBook(const Book& book);
+bool ValidateBook(const Book& book, uint32_t mask = kAllKinds);
 
 // SHA-256 of the canonical serialized form; equal books give equal digests.
 std::array<uint8_t, 32> BookDigest(const Book& book);

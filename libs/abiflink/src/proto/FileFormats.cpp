@@ -21,7 +21,7 @@ uint32_t ParseContainerBook(ByteView file, const char (&magic)[9], uint32_t kind
     Book book;
     if (!UnwrapContainer(file, magic, payload) || !ParseBook(payload, book, kinds) || !ValidateBook(book))
         return ABIF_E_CORRUPT;
-    out = book.Canonical();
+    out = book.IsCanonical() ? std::move(book) : book.Canonical();
     return ABIF_OK;
 }
 
@@ -88,7 +88,8 @@ std::string Text(const uint8_t* rec, TextField f)
 
 Bytes MakePcFaxFile(const Book& book)
 {
-    return WrapContainer(kMagicPcFax, SerializeBook(book.Canonical(), kPcFaxKinds));
+    return book.IsCanonical() ? WrapBook(kMagicPcFax, book, kPcFaxKinds)
+                              : WrapBook(kMagicPcFax, book.Canonical(), kPcFaxKinds);
 }
 
 uint32_t ParsePcFaxFile(ByteView file, Book& out)
@@ -98,7 +99,8 @@ uint32_t ParsePcFaxFile(ByteView file, Book& out)
 
 Bytes MakeBackupFile(const Book& book)
 {
-    return WrapContainer(kMagicBackup, SerializeBook(book.Canonical(), kPrinterKinds));
+    return book.IsCanonical() ? WrapBook(kMagicBackup, book, kPrinterKinds)
+                              : WrapBook(kMagicBackup, book.Canonical(), kPrinterKinds);
 }
 
 uint32_t ParseBackupFile(ByteView file, Book& out)

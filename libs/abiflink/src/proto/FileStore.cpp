@@ -1,5 +1,7 @@
 #include "FileStore.h"
 
+#include "Book.h"
+
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -9,15 +11,19 @@
 namespace abif {
 
 namespace {
-std::array<uint32_t, 256> MakeCrcTable()
+// Slicing-by-8 tables: eight bytes per step instead of one.
+std::array<std::array<uint32_t, 256>, 8> MakeCrcTables()
 {
-    std::array<uint32_t, 256> t{};
+    std::array<std::array<uint32_t, 256>, 8> t{};
     for (uint32_t i = 0; i < 256; ++i) {
         uint32_t c = i;
         for (int k = 0; k < 8; ++k)
             c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[i] = c;
+        t[0][i] = c;
     }
+    for (uint32_t i = 0; i < 256; ++i)
+        for (size_t s = 1; s < 8; ++s)
+            t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
     return t;
 }
 
@@ -32,10 +38,20 @@ std::string FolderOf(const std::string& path)
 
 uint32_t Crc32(ByteView data, uint32_t crc)
 {
-    static const std::array<uint32_t, 256> table = MakeCrcTable();
+    static const auto t = MakeCrcTables();
     crc = ~crc;
-    for (const uint8_t b : data)
-        crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+    const uint8_t* p = data.data();
+    size_t n = data.size();
+    while (n >= 8) {
+        const uint32_t lo = GetLe32(p) ^ crc;
+        const uint32_t hi = GetLe32(p + 4);
+        crc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^ t[3][hi & 0xFF] ^
+              t[2][(hi >> 8) & 0xFF] ^ t[1][(hi >> 16) & 0xFF] ^ t[0][hi >> 24];
+        p += 8;
+        n -= 8;
+    }
+    while (n--)
+        crc = t[0][(crc ^ *p++) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
 
@@ -48,6 +64,23 @@ Bytes WrapContainer(const char (&magic)[9], ByteView payload)
     if (!payload.empty())
         std::memcpy(out.data() + kContainerHeaderSize, payload.data(), payload.size());
     PutLe32(out.data() + 16, Crc32(payload, Crc32(ByteView(out.data(), 16))));
+    return out;
+}
+
+Bytes WrapBook(const char (&magic)[9], const Book& book, uint32_t mask)
+{
+    Bytes out;
+    size_t size = kContainerHeaderSize;
+    for (int ki = 0; ki < kKindCount; ++ki)
+        size += 7 + book.Raw(static_cast<Kind>(ki)).size();
+    out.reserve(size);
+    out.resize(kContainerHeaderSize, 0);
+    SerializeBook(book, out, mask);
+    const size_t payload = out.size() - kContainerHeaderSize;
+    std::memcpy(out.data(), magic, 8);
+    PutLe16(out.data() + 8, kContainerVersion);
+    PutLe32(out.data() + 12, static_cast<uint32_t>(payload));
+    PutLe32(out.data() + 16, Crc32(ByteView(out).subspan(kContainerHeaderSize), Crc32(ByteView(out.data(), 16))));
     return out;
 }
 
@@ -83,11 +116,10 @@ ReadStatus ReadWholeFile(const std::string& path, size_t cap, Bytes& out)
     } else if (static_cast<uint64_t>(st.st_size) > cap) {
         status = ReadStatus::TooLarge;
     } else {
-        data.resize(static_cast<size_t>(st.st_size));
+        // One byte of room beyond the size tells a file that grew since fstat.
+        data.resize(static_cast<size_t>(st.st_size) + 1);
         size_t off = 0;
-        for (;;) {
-            if (off == data.size())
-                data.resize(off + 1); // the file may have grown since fstat
+        while (off < data.size()) {
             const ssize_t n = read(fd, data.data() + off, data.size() - off);
             if (n < 0 && errno == EINTR)
                 continue;
@@ -98,11 +130,9 @@ ReadStatus ReadWholeFile(const std::string& path, size_t cap, Bytes& out)
             if (n == 0)
                 break;
             off += static_cast<size_t>(n);
-            if (off > cap) {
-                status = ReadStatus::TooLarge;
-                break;
-            }
         }
+        if (off > static_cast<size_t>(st.st_size))
+            status = ReadStatus::Failed; // changed while being read
         data.resize(off);
     }
     close(fd);
@@ -111,7 +141,8 @@ ReadStatus ReadWholeFile(const std::string& path, size_t cap, Bytes& out)
     return status;
 }
 
-bool WriteFileAtomic(const std::string& path, ByteView data)
+namespace {
+bool WriteAtomic(const std::string& path, ByteView data, unsigned newMode, bool forceMode)
 {
     if (path.empty())
         return false;
@@ -124,12 +155,14 @@ bool WriteFileAtomic(const std::string& path, ByteView data)
     struct stat st
     {
     };
-    if (stat(path.c_str(), &st) == 0) {
+    if (forceMode) {
+        ok = fchmod(fd, newMode) == 0;
+    } else if (stat(path.c_str(), &st) == 0) {
         ok = fchmod(fd, st.st_mode & 07777) == 0;
     } else {
         const mode_t mask = umask(0);
         umask(mask);
-        ok = fchmod(fd, 0644 & ~mask) == 0;
+        ok = fchmod(fd, newMode & ~mask) == 0;
     }
     size_t off = 0;
     while (ok && off < data.size()) {
@@ -154,6 +187,17 @@ bool WriteFileAtomic(const std::string& path, ByteView data)
         close(dir);
     }
     return true;
+}
+} // namespace
+
+bool WriteFileAtomic(const std::string& path, ByteView data, unsigned newMode)
+{
+    return WriteAtomic(path, data, newMode, false);
+}
+
+bool WriteFileAtomicPrivate(const std::string& path, ByteView data)
+{
+    return WriteAtomic(path, data, kPrivateMode, true);
 }
 
 } // namespace abif

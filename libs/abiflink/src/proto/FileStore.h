@@ -18,6 +18,9 @@ inline constexpr char kMagicBackup[9] = "ZPDN-SBK";
 inline constexpr char kMagicDevice[9] = "ZPDN-DEV";
 
 Bytes WrapContainer(const char (&magic)[9], ByteView payload);
+// The container of a serialized book (kinds in mask), built in one buffer.
+class Book;
+Bytes WrapBook(const char (&magic)[9], const Book& book, uint32_t mask);
 // False for a short, foreign, newer, truncated, padded or damaged file.
 bool UnwrapContainer(ByteView file, const char (&magic)[9], ByteView& payload);
 
@@ -25,7 +28,11 @@ enum class ReadStatus { Ok, NotFound, TooLarge, Failed };
 // Reads a whole regular file of at most cap bytes.
 ReadStatus ReadWholeFile(const std::string& path, size_t cap, Bytes& out);
 // Temporary file beside the target, write, fsync, rename over the target, fsync of the
-// folder. On failure the target is as it was and no temporary file is left.
-bool WriteFileAtomic(const std::string& path, ByteView data);
+// folder. On failure the target is as it was and no temporary file is left. A replaced file
+// keeps its permissions; a new one gets newMode minus the umask.
+bool WriteFileAtomic(const std::string& path, ByteView data, unsigned newMode = 0644);
+// For files that carry secrets (server login passwords): owner only, also when replacing.
+inline constexpr unsigned kPrivateMode = 0600;
+bool WriteFileAtomicPrivate(const std::string& path, ByteView data);
 
 } // namespace abif

@@ -8,6 +8,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -192,8 +193,27 @@ bool RecvExact(int fd, uint8_t* out, size_t size, Deadline deadline)
 
 bool SendFrame(int fd, Msg type, ByteView payload, Deadline deadline)
 {
-    const Bytes frame = MakeFrame(type, payload);
-    return SendAll(fd, frame, deadline);
+    // Header and payload go out in one call without copying the payload.
+    Bytes header = MakeFrame(type, {});
+    PutLe32(header.data() + 8, static_cast<uint32_t>(payload.size()));
+    iovec iov[2] = {{header.data(), header.size()}, {const_cast<uint8_t*>(payload.data()), payload.size()}};
+    msghdr msg{};
+    msg.msg_iov = iov;
+    msg.msg_iovlen = payload.empty() ? 1 : 2;
+    ssize_t n;
+    do
+        n = sendmsg(fd, &msg, MSG_NOSIGNAL | MSG_DONTWAIT);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return false;
+        n = 0;
+    }
+    const auto sent = static_cast<size_t>(n);
+    if (sent < header.size()) {
+        return SendAll(fd, ByteView(header).subspan(sent), deadline) && SendAll(fd, payload, deadline);
+    }
+    return SendAll(fd, payload.subspan(sent - header.size()), deadline);
 }
 
 bool RecvFrame(int fd, Msg& type, Bytes& payload, Deadline deadline)

@@ -1,0 +1,46 @@
+#include "dialogs/CDlgAioFaxEditGroup.h"
+
+namespace {
+
+CDlgEditFrame::FrameParams FaxGroupParams()
+{
+    CDlgEditFrame::FrameParams p;
+    p.idDigits = 1;
+    p.idWidth = 0;
+    p.idMax = 6;
+    p.idLabel = CDlgAioFaxEditGroup::tr("&Group ID :");
+    p.specifyText = CDlgAioFaxEditGroup::tr("Specify an Address &Number");
+    p.captionId = 61238;
+    p.iconId = 133;
+    p.helpContext = 1001;
+    p.nameLabel = CDlgAioFaxEditGroup::tr("G&roup Name :");
+    p.listLabel = CDlgAioFaxEditGroup::tr("M&embers in Group :");
+    p.listNameTitleId = 61216;
+    return p;
+}
+
+constexpr CDlgGroupFrame::BookParams kFaxGroupBook{ADR_AIOFAXGROUP, ADR_AIOFAX, 200, 200, _EDITMEMBERPARAM::BookAioFax};
+
+} // namespace
+
+CDlgAioFaxEditGroup::CDlgAioFaxEditGroup(const CAdrData& snapshot, CAdrGroupAioFax& group, abe::IUserPrompt& prompt,
+                                         QWidget* parent)
+    : CDlgGroupFrame(FaxGroupParams(), kFaxGroupBook, snapshot, group, prompt, parent), m_record(group),
+      m_initial(group)
+{
+    setObjectName(QStringLiteral("CDlgAioFaxEditGroup"));
+    FinishFrame();
+}
+
+bool CDlgAioFaxEditGroup::RefreshFromSnapshot()
+{
+    const CAdrGroupAioFax* stored = m_snapshot.AioFaxGroupMap().Find(m_record.GetID());
+    if (stored)
+        m_record.CopyFrom(stored);
+    return stored != nullptr;
+}
+
+bool CDlgAioFaxEditGroup::IsUnchanged() const
+{
+    return m_record.IsEqual(&m_initial);
+}

@@ -1,0 +1,126 @@
+#include "dialogs/CDlgExportFrom.h"
+
+#include "dialogs/HelpTopic.h"
+#include "resources/StringTable.h"
+
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kHelpContext = 1013;
+
+// "Text (*.a)|*.a|All (*.*)|*.*||" as Qt name filters: "Text (*.a);;All (*.*)".
+QString QtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|', Qt::SkipEmptyParts);
+    QStringList names;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        names.append(parts.at(i));
+    return names.join(QStringLiteral(";;"));
+}
+} // namespace
+
+CDlgExportFrom::CDlgExportFrom(bool printerAvailable, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CDlgExportFrom"));
+    setWindowTitle(tr("Address Book to Export"));
+
+    auto* title = new QLabel(tr("Address Book to Export"), this);
+    title->setObjectName(QStringLiteral("titleLabel"));
+    QFont bold = font();
+    bold.setBold(true);
+    title->setFont(bold);
+    auto* intro = new QLabel(tr("Specify data to export and File Name."), this);
+
+    auto* box = new QGroupBox(tr("Select Export Source"), this);
+    m_fax = new QRadioButton(tr("&Fax"), box);
+    m_fax->setObjectName(QStringLiteral("faxRadio"));
+    m_email = new QRadioButton(tr("E-&Mail"), box);
+    m_email->setObjectName(QStringLiteral("emailRadio"));
+    m_pcFax = new QRadioButton(tr("&PC Fax Address Book"), box);
+    m_pcFax->setObjectName(QStringLiteral("pcFaxRadio"));
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->addWidget(m_fax);
+    boxLayout->addWidget(m_email);
+    boxLayout->addWidget(m_pcFax);
+
+    auto* fileLabel = new QLabel(tr("File &Name :"), this);
+    m_fileEdit = new QLineEdit(this);
+    m_fileEdit->setObjectName(QStringLiteral("fileNameEdit"));
+    fileLabel->setBuddy(m_fileEdit);
+    auto* browse = new QPushButton(tr("&Browse..."), this);
+    browse->setObjectName(QStringLiteral("browseButton"));
+
+    m_start = new QPushButton(tr("Start &Exporting"), this);
+    m_start->setObjectName(QStringLiteral("okButton"));
+    m_start->setDefault(true);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    auto* help = new QPushButton(tr("&Help"), this);
+    help->setObjectName(QStringLiteral("helpButton"));
+
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(fileLabel);
+    fileRow->addWidget(m_fileEdit, 1);
+    fileRow->addWidget(browse);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_start);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help);
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(title);
+    top->addWidget(intro);
+    top->addWidget(box);
+    top->addLayout(fileRow);
+    top->addLayout(buttons);
+
+    if (printerAvailable) {
+        m_fax->setChecked(true);
+    } else {
+        m_pcFax->setChecked(true);
+        m_fax->setEnabled(false);
+        m_email->setEnabled(false);
+    }
+    m_start->setEnabled(false);
+
+    connect(m_fileEdit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_start->setEnabled(!text.isEmpty()); });
+    connect(browse, &QPushButton::clicked, this, &CDlgExportFrom::OnBrowse);
+    connect(m_start, &QPushButton::clicked, this, &CDlgExportFrom::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [] { abe::OpenHelpTopic(kHelpContext); });
+}
+
+void CDlgExportFrom::OnBrowse()
+{
+    QString path;
+    if (m_chooser) {
+        path = m_chooser();
+    } else {
+        QFileDialog dialog(this);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(abe::Str(61276));
+        dialog.setNameFilter(QtFilter(abe::Str(61274)));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().constFirst();
+    }
+    if (!path.isEmpty())
+        m_fileEdit->setText(path);
+}
+
+void CDlgExportFrom::accept()
+{
+    if (!m_start->isEnabled())
+        return; // Enter with no file name
+    m_fileName = m_fileEdit->text();
+    m_source = m_email->isChecked() ? SourceAioEmail : (m_fax->isChecked() ? SourceAioFax : SourcePcFax);
+    QDialog::accept();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A multi-line edit with a length limit, where Enter makes a new line and Tab moves on.
+// With `lineBreakCountsTwo` each line break counts as the two characters it takes on the device.
+class CDlgMultiLineEdit : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit CDlgMultiLineEdit(QWidget* parent = nullptr);
+
+    void SetMaxLength(int maxLength, bool lineBreakCountsTwo = false);
+    // The counted length of a text.
+    int CountedLength(const QString& text) const;
+
+Q_SIGNALS:
+    void EditChanged();
+
+private:
+    void Enforce();
+
+    int m_maxLength = -1;
+    bool m_lineBreakCountsTwo = false;
+    QString m_lastAccepted;
+    bool m_enforcing = false;
+};
