@@ -189,7 +189,9 @@ private:
     int m_bSaveConnection = 0;
     int m_bInConnectLoop = 0;
 
-    // File commands.
+    // File commands. Without a gateway of their own they use the document's, when it is the
+    // program's CAdrIoGateway.
+    abe::IDocFileGateway* Files();
     std::unique_ptr<abe::IDocFileGateway> m_files;
     SubCommEditor m_editSubComm;
 };

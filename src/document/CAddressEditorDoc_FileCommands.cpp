@@ -2,6 +2,8 @@
 // the reload from the device and the e-mail message defaults.
 #include "document/CAddressEditorDoc.h"
 
+#include "document/CAdrIoFileGateway.h"
+#include "document/CAdrIoGateway.h"
 #include "document/CommandIds.h"
 #include "document/IDocFileGateway.h"
 #include "document/IDocGateway.h"
@@ -64,6 +66,15 @@ bool contains(std::initializer_list<int> list, int value)
 void CAddressEditorDoc::SetFileGateway(std::unique_ptr<abe::IDocFileGateway> files)
 {
     m_files = std::move(files);
+}
+
+abe::IDocFileGateway* CAddressEditorDoc::Files()
+{
+    if (!m_files) {
+        if (auto* real = dynamic_cast<abe::CAdrIoGateway*>(m_io.get()))
+            m_files = std::make_unique<abe::CAdrIoFileGateway>(real->Io());
+    }
+    return m_files.get();
 }
 
 void CAddressEditorDoc::SetSubCommEditor(SubCommEditor editor)
@@ -197,7 +208,8 @@ void CAddressEditorDoc::OnOpenPcFaxFile()
 
 void CAddressEditorDoc::OnImport()
 {
-    if (!m_files)
+    abe::IDocFileGateway* files = Files();
+    if (!files)
         return;
     CAdrData w;
     m_history.CopyCurrent(&w);
@@ -208,7 +220,7 @@ void CAddressEditorDoc::OnImport()
     const int freeEmail = online ? w.GetFreeIDCount(ADR_AIOEMAIL, largest) : 0;
 
     int lastBook = 0;
-    const quint16 result = m_files->Import(&w, online, largest, freePcFax, freeFax, freeEmail, lastBook);
+    const quint16 result = files->Import(&w, online, largest, freePcFax, freeFax, freeEmail, lastBook);
     if (result == kCancelled)
         return;
     if (result != kOk) {
@@ -237,11 +249,12 @@ void CAddressEditorDoc::OnImport()
 
 void CAddressEditorDoc::OnExport()
 {
-    if (!m_files)
+    abe::IDocFileGateway* files = Files();
+    if (!files)
         return;
     CAdrData w;
     m_history.CopyCurrent(&w);
-    const quint16 result = m_files->Export(&w, m_bPrinterOnline != 0);
+    const quint16 result = files->Export(&w, m_bPrinterOnline != 0);
     if (result == kOk)
         m_ui->Message(kExportDone, abe::MsgButtons::Ok, abe::MsgIcon::Information);
     else if (result != kCancelled)
@@ -250,7 +263,8 @@ void CAddressEditorDoc::OnExport()
 
 void CAddressEditorDoc::OnBackup()
 {
-    if (!m_files)
+    abe::IDocFileGateway* files = Files();
+    if (!files)
         return;
     if (m_bPrinterModified &&
         m_ui->Message(kAskOverwriteDevice, abe::MsgButtons::YesNo, abe::MsgIcon::Question) == abe::IDYES)
@@ -258,7 +272,7 @@ void CAddressEditorDoc::OnBackup()
 
     CAdrData w;
     m_history.CopyCurrent(&w);
-    const quint16 result = m_files->Backup(&w);
+    const quint16 result = files->Backup(&w);
     if (result == kOk)
         m_ui->Message(kBackupDone, abe::MsgButtons::Ok, abe::MsgIcon::Information);
     else if (result != kCancelled)
@@ -267,11 +281,12 @@ void CAddressEditorDoc::OnBackup()
 
 void CAddressEditorDoc::OnRestore()
 {
-    if (!m_files)
+    abe::IDocFileGateway* files = Files();
+    if (!files)
         return;
     CAdrData w;
     m_history.CopyCurrent(&w);
-    const quint16 result = m_files->Restore(&w);
+    const quint16 result = files->Restore(&w);
     if (result == kCancelled)
         return;
     if (result != kOk) {
