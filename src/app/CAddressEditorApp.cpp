@@ -4,6 +4,7 @@
 #include "app/CMessageBoxPrompt.h"
 #include "app/CSingleInstance.h"
 #include "app/CWidgetAppWindow.h"
+#include "app/LibraryDialogs.h"
 #include "resources/StringTable.h"
 
 #include <QCoreApplication>
@@ -113,6 +114,9 @@ bool CAddressEditorApp::InitInstance()
 
     // Language before anything shows a text; a missing file leaves the built-in English.
     loadLanguage(m_language, m_bLangLoaded);
+
+    // The address-book library asks for the import file and the device password through these.
+    abe::RegisterLibraryDialogs();
 
     // Command line. A chosen connection keeps the address from being opened as a file.
     CABECommandLineInfo cmdInfo;

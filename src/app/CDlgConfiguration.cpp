@@ -1,7 +1,7 @@
 #include "app/CDlgConfiguration.h"
 
 #include "app/CUserInfo.h"
-#include "app/ExternalOpen.h"
+#include "dialogs/HelpTopic.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

@@ -3,6 +3,7 @@
 #include "app/CDlgConfiguration.h"
 #include "app/CUserInfo.h"
 #include "app/ExternalOpen.h"
+#include "dialogs/HelpTopic.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -260,18 +261,14 @@ private Q_SLOTS:
     void helpOpensTopic1010()
     {
         QList<QUrl> opened;
-        abe::SetUrlOpener([&opened](const QUrl& url) {
-            opened.append(url);
-            return true;
-        });
+        abe::SetHelpOpener([&opened](const QUrl& url) { opened.append(url); });
         CDlgConfiguration dlg;
         dlg.show();
         auto* help = dlg.findChild<QDialogButtonBox*>();
         QVERIFY(help);
         QTest::mouseClick(help->button(QDialogButtonBox::Help), Qt::LeftButton);
-        abe::SetUrlOpener({});
-        QCOMPARE(opened.size(), 1);
-        QVERIFY(opened.first().toLocalFile().endsWith(u"/help/1010.html"_s));
+        abe::SetHelpOpener({});
+        QCOMPARE(opened, QList<QUrl>{abe::HelpTopicUrl(1010)});
     }
 };
 
