@@ -2,7 +2,7 @@
 
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/DlgBook.h"
-#include "dialogs/HelpTopic.h"
+#include "app/ExternalOpen.h"
 #include "model/CAdrData.h"
 #include "model/UserPrompt.h"
 #include "resources/StringTable.h"
@@ -95,6 +95,7 @@ CDlgAioPcEditMember::CDlgAioPcEditMember(const _EDITMEMBERPARAM& param, IdMember
     const QHash<quint16, QString> names = DlgBook::NameMap(selectable);
     for (CDlgListCtrl* list : {m_left, m_right}) {
         list->SetupColumns(idColumn, nameTitle, 60, 150);
+        list->setMinimumWidth((idColumn ? 60 : 0) + 150 + 2 * list->frameWidth() + 4);
         list->SetItemIcon(m_param.itemIcon);
         list->SetNameMap(names);
         list->setDragEnabled(true);

@@ -3,7 +3,7 @@
 #include "dialogs/CDlgCtrlEdit.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/DlgIcons.h"
-#include "dialogs/HelpTopic.h"
+#include "app/ExternalOpen.h"
 #include "model/AdrValidation.h"
 #include "model/UserPrompt.h"
 #include "resources/StringTable.h"

@@ -3,7 +3,7 @@
 #include "dialogs/CDlgCtrlEdit.h"
 #include "dialogs/CDlgMultiLineEdit.h"
 #include "dialogs/DlgIcons.h"
-#include "dialogs/HelpTopic.h"
+#include "app/ExternalOpen.h"
 #include "model/AdrValidation.h"
 #include "model/CAdrSubComm.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/CDlgExportFrom.h"
 
-#include "dialogs/HelpTopic.h"
+#include "app/ExternalOpen.h"
 #include "resources/StringTable.h"
 
 #include <QFileDialog>

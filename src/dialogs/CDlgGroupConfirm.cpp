@@ -3,7 +3,7 @@
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/DlgBook.h"
 #include "dialogs/DlgIcons.h"
-#include "dialogs/HelpTopic.h"
+#include "app/ExternalOpen.h"
 #include "resources/StringTable.h"
 
 #include <QApplication>

@@ -1012,10 +1012,11 @@ void CAddressEditorDoc::OnEdit()
     const QList<quint32> keys = m_views->ListSelectedKeys();
     for (quint32 key : keys) {
         try {
+            // A row whose record is gone ends the command.
             if (!EditRecordByKey(key))
-                break;
+                return;
         } catch (int) {
-            break;
+            return;
         }
     }
     m_views->DetailUpdate();

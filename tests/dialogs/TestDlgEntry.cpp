@@ -7,7 +7,7 @@
 #include "dialogs/CDlgAioPcEditMember.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/CDlgPcFaxMember.h"
-#include "dialogs/HelpTopic.h"
+#include "app/ExternalOpen.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -84,6 +84,17 @@ private Q_SLOTS:
         CAdrMemberAioFax record = Fax(5, u"Eve"_s, u"555"_s);
         ScriptedPrompt prompt;
         CDlgAioFaxMember dlg(book, record, prompt);
+        dlg.show();
+        QCOMPARE(FocusName(dlg), u"nameEdit"_s);
+        // Tab order: name, number, list, membership, OK, Cancel, Help, ID, check box.
+        QStringList order;
+        for (QWidget* w = dlg.findChild<QWidget*>(u"nameEdit"_s); order.size() < 9; w = w->nextInFocusChain()) {
+            if (!w->objectName().isEmpty() && w->focusPolicy() & Qt::TabFocus)
+                order.append(w->objectName());
+        }
+        QCOMPARE(order,
+                 QStringList({u"nameEdit"_s, u"numberEdit"_s, u"memberList"_s, u"membershipButton"_s, u"okButton"_s,
+                              u"cancelButton"_s, u"helpButton"_s, u"idEdit"_s, u"specifyCheck"_s}));
         auto* id = dlg.findChild<QLineEdit*>(u"idEdit"_s);
         QCOMPARE(id->text(), u"005"_s);
         QVERIFY(!id->isEnabled());
@@ -478,13 +489,16 @@ private Q_SLOTS:
     void helpOpensTheDialogsPage()
     {
         QList<QUrl> opened;
-        abe::SetHelpOpener([&](const QUrl& url) { opened.append(url); });
+        abe::SetUrlOpener([&](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
         CAdrData book;
         CAdrMemberAioFax record = Fax(1, u"A"_s, u"1"_s);
         ScriptedPrompt prompt;
         CDlgAioFaxMember dlg(book, record, prompt);
         dlg.findChild<QPushButton*>(u"helpButton"_s)->click();
-        abe::SetHelpOpener({});
+        abe::SetUrlOpener({});
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.constFirst().toLocalFile().endsWith(u"/help/1000.html"_s));
     }

@@ -260,6 +260,18 @@ private Q_SLOTS:
         picker.DropAt(CenterOf(picker.RightList())); // after the cancel a release does nothing
         QCOMPARE(picker.RightList()->topLevelItemCount(), 0);
 
+        // A drag started with the mouse on a row of the left list ends on the right list.
+        QTreeWidgetItem* row = picker.LeftList()->topLevelItem(0);
+        const QPoint start = picker.LeftList()->visualItemRect(row).center();
+        QTest::mousePress(picker.LeftList()->viewport(), Qt::LeftButton, {}, start);
+        for (int dx = 5; dx <= 40 && !picker.IsDragging(); dx += 5)
+            QTest::mouseMove(picker.LeftList()->viewport(), start + QPoint(dx, 0));
+        QVERIFY(picker.IsDragging());
+        picker.DropAt(CenterOf(picker.RightList()));
+        QCOMPARE(picker.RightList()->topLevelItemCount(), 1);
+        SelectFirst(picker.RightList(), 1);
+        picker.OnDelete();
+
         // Nothing selected: no drag.
         picker.LeftList()->clearSelection();
         QVERIFY(!picker.BeginDragFrom(picker.LeftList()));

@@ -91,7 +91,16 @@ public:
         dialogs << QStringLiteral("caution");
         suppress = cautionSuppress;
     }
-    bool AskDevicePassword(QString&) override { return false; }
+    QStringList devicePasswords; // answers of the password prompt, in order; then cancel
+    int passwordAsks = 0;
+    bool AskDevicePassword(QString& password) override
+    {
+        ++passwordAsks;
+        if (devicePasswords.isEmpty())
+            return false;
+        password = devicePasswords.takeFirst();
+        return true;
+    }
     bool ChooseBackupSavePath(QString&) override { return false; }
     bool ChooseBackupOpenPath(QString&) override { return false; }
     bool RunExportDialog(bool, int&, QString&) override { return false; }

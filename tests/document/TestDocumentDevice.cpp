@@ -221,6 +221,56 @@ private Q_SLOTS:
         QVERIFY(m_ui.prompt.shown[0].text.startsWith(Str(147)));
     }
 
+    // The USB cable: the library's local socket to the device.
+    void startupUsb()
+    {
+        const QString socket = m_case->filePath(u"usb.sock"_s);
+        QVERIFY(m_sim->Start({u"--usb-socket"_s, socket}));
+        qputenv("ABIFLINK_USB_SOCKET", socket.toUtf8());
+        auto doc = Start({u"-USB"_s});
+        qunsetenv("ABIFLINK_USB_SOCKET");
+        QVERIFY(doc);
+        QCOMPARE(doc->GetConnectType(), 0);
+        QVERIFY(doc->IsPrinterOnline());
+        QVERIFY(m_ui.dialogs.isEmpty());
+    }
+
+    // A device password: asked once and offered again; when the device changes it, a cancelled
+    // prompt ends the save silently and a refused one is reported.
+    void devicePassword()
+    {
+        const QString pwFile = m_case->filePath(u"pw"_s);
+        QFile f(pwFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("first-pass\n");
+        f.close();
+        QVERIFY(m_sim->Start({u"--password-file"_s, pwFile}));
+        m_ui.devicePasswords = {u"first-pass"_s};
+        auto doc = Start(Net());
+        QVERIFY(doc);
+        QVERIFY(doc->IsPrinterOnline());
+        QCOMPARE(m_ui.passwordAsks, 1);
+        AddFax(*doc, m_ui, u"One"_s);
+        doc->SaveAll();
+        QCOMPARE(m_ui.passwordAsks, 1);
+        QVERIFY(!doc->IsPrinterModified());
+
+        QCOMPARE(m_sim->Control(u"password second-pass"_s), u"ok"_s);
+        AddFax(*doc, m_ui, u"Two"_s);
+        m_ui.prompt.shown.clear();
+        doc->SavePrinterBook(); // the prompt is cancelled
+        QCOMPARE(m_ui.passwordAsks, 2);
+        QCOMPARE(m_ui.prompt.ids(), QList<int>{});
+        QVERIFY(doc->IsPrinterModified());
+        QCOMPARE(m_sim->Count(u"Fax"_s), 1);
+
+        m_ui.devicePasswords = {u"second-pass"_s};
+        doc->SavePrinterBook();
+        QCOMPARE(m_ui.prompt.ids(), QList<int>{});
+        QVERIFY(!doc->IsPrinterModified());
+        QCOMPARE(m_sim->Count(u"Fax"_s), 2);
+    }
+
     void saveAllDeviceAnswers_data()
     {
         QTest::addColumn<QString>("fault");
