@@ -1,7 +1,7 @@
 #include "app/CDlgConfiguration.h"
 
 #include "app/CUserInfo.h"
-#include "dialogs/HelpTopic.h"
+#include "app/ExternalOpen.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

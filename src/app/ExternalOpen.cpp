@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +27,17 @@ bool OpenExternalUrl(const QUrl& url)
     if (const UrlOpener& o = opener())
         return o(url);
     return QDesktopServices::openUrl(url);
+}
+
+QUrl HelpTopicUrl(int context)
+{
+    const QDir dir(QCoreApplication::applicationDirPath());
+    return QUrl::fromLocalFile(dir.filePath(u"help/%1.html"_s.arg(context)));
+}
+
+bool OpenHelpTopic(int context)
+{
+    return OpenExternalUrl(HelpTopicUrl(context));
 }
 
 void SetUrlOpener(UrlOpener o)

@@ -7,9 +7,13 @@
 
 namespace abe {
 
-// Opens a web address with the desktop's handler. Failures are ignored by the
+// Opens a web address or a help page with the desktop's handler. Failures are ignored by the
 // callers; the return value is for the tests.
 bool OpenExternalUrl(const QUrl& url);
+
+// The help page of a context number: help/<context>.html beside the program.
+QUrl HelpTopicUrl(int context);
+bool OpenHelpTopic(int context);
 
 // Tests replace the desktop handler so that no browser starts; an empty function restores it.
 using UrlOpener = std::function<bool(const QUrl&)>;

@@ -3,7 +3,6 @@
 #include "app/CDlgConfiguration.h"
 #include "app/CUserInfo.h"
 #include "app/ExternalOpen.h"
-#include "dialogs/HelpTopic.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -261,14 +260,18 @@ private Q_SLOTS:
     void helpOpensTopic1010()
     {
         QList<QUrl> opened;
-        abe::SetHelpOpener([&opened](const QUrl& url) { opened.append(url); });
+        abe::SetUrlOpener([&opened](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
         CDlgConfiguration dlg;
         dlg.show();
         auto* help = dlg.findChild<QDialogButtonBox*>();
         QVERIFY(help);
         QTest::mouseClick(help->button(QDialogButtonBox::Help), Qt::LeftButton);
-        abe::SetHelpOpener({});
+        abe::SetUrlOpener({});
         QCOMPARE(opened, QList<QUrl>{abe::HelpTopicUrl(1010)});
+        QVERIFY(opened.first().toLocalFile().endsWith(u"/help/1010.html"_s));
     }
 };
 
