@@ -3,7 +3,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CDlgConfiguration.h"
 #include "app/CUserInfo.h"
-#include "dialogs/CDlgEmailSubComm.h"
+#include "dialogs/CDialogRunner.h"
 #include "document/CAddressEditorDoc.h"
 #include "document/CommandIds.h"
 #include "model/CAdrSubComm.h"
@@ -13,8 +13,8 @@ namespace abe {
 void InstallFileCommandDialogs(CAddressEditorDoc& doc, IUserPrompt& prompt, std::function<QWidget*()> parent)
 {
     doc.SetSubCommEditor([&prompt, parent = std::move(parent)](CAdrSubComm& subComm) {
-        CDlgEmailSubComm dlg(subComm, prompt, parent ? parent() : nullptr);
-        return dlg.exec() == QDialog::Accepted;
+        CDialogRunner runner(prompt, parent ? parent() : nullptr);
+        return runner.EditSubComm(subComm);
     });
 }
 
