@@ -10,6 +10,7 @@
 #include "document/CAdrIoGateway.h"
 #include "document/CommandIds.h"
 #include "gateway/CAdrInputOutput.h"
+#include "app/LibraryDialogs.h"
 #include "resources/StringTable.h"
 #include "scansetup/CDocShareOps.h"
 #include "scansetup/CQuickSettingFile.h"
@@ -125,6 +126,9 @@ bool CAddressEditorApp::InitInstance()
 
     // Language before anything shows a text; a missing file leaves the built-in English.
     loadLanguage(m_language, m_bLangLoaded);
+
+    // The address-book library asks for the import file and the device password through these.
+    abe::RegisterLibraryDialogs();
 
     // Command line. A chosen connection keeps the address from being opened as a file.
     CABECommandLineInfo cmdInfo;

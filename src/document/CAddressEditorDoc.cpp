@@ -2,6 +2,7 @@
 
 #include "abiflink.h"
 #include "document/CommandIds.h"
+#include "document/IDocFileGateway.h"
 #include "document/IDocGateway.h"
 #include "document/IDocumentUi.h"
 #include "document/IDocumentViews.h"
@@ -285,7 +286,7 @@ bool CAddressEditorDoc::OnCommand(int id)
         OnRedo();
         return true;
     default:
-        return false;
+        return OnFileCommand(id);
     }
 }
 
@@ -327,9 +328,7 @@ bool CAddressEditorDoc::IsCommandEnabled(int id, bool* handled) const
     case ID_EDIT_REDO:
         return m_history.GetSnapshotCount() > 0 && m_history.GetPosition() + 1 < m_history.GetSnapshotCount();
     default:
-        if (handled)
-            *handled = false;
-        return false;
+        return IsFileCommandEnabled(id, handled);
     }
 }
 

@@ -12,15 +12,18 @@
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CAdrShareData;
+class CAdrSubComm;
 
 namespace abe {
 class CDocShareOps;
 class CQuickSettingFile;
 class CScanShare;
+class IDocFileGateway;
 class IDocGateway;
 class IDocumentUi;
 class IDocumentViews;
@@ -96,6 +99,23 @@ public:
     void WriteQuickSettingState();
     void CheckSharedFolders();
 
+    // --- File commands (CAddressEditorDoc_FileCommands.cpp) ---
+    // Import, export, backup and restore go through this; the program's is CAdrIoFileGateway.
+    void SetFileGateway(std::unique_ptr<abe::IDocFileGateway> files);
+    // The "EMail Message Settings" dialog: true for OK, with the edited texts in `subComm`.
+    using SubCommEditor = std::function<bool(CAdrSubComm& subComm)>;
+    void SetSubCommEditor(SubCommEditor editor);
+    bool OnFileCommand(int id);
+    bool IsFileCommandEnabled(int id, bool* handled) const;
+    void OnNewPcFaxFile();
+    void OnOpenPcFaxFile();
+    void OnImport();
+    void OnExport();
+    void OnBackup();
+    void OnRestore();
+    void OnCheckForUpdate();
+    void OnMessageSettings();
+
     // Read access for the views, dialogs and tests.
     const CAdrHistory& History() const { return m_history; }
     CAdrHistory& History() { return m_history; }
@@ -168,4 +188,10 @@ private:
     QString m_strDeviceAddress;
     int m_bSaveConnection = 0;
     int m_bInConnectLoop = 0;
+
+    // File commands. Without a gateway of their own they use the document's, when it is the
+    // program's CAdrIoGateway.
+    abe::IDocFileGateway* Files();
+    std::unique_ptr<abe::IDocFileGateway> m_files;
+    SubCommEditor m_editSubComm;
 };

@@ -270,7 +270,7 @@ private Q_SLOTS:
         QVERIFY(help);
         QTest::mouseClick(help->button(QDialogButtonBox::Help), Qt::LeftButton);
         abe::SetUrlOpener({});
-        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened, QList<QUrl>{abe::HelpTopicUrl(1010)});
         QVERIFY(opened.first().toLocalFile().endsWith(u"/help/1010.html"_s));
     }
 };

@@ -1,0 +1,28 @@
+#include "document/CAdrIoFileGateway.h"
+
+#include "gateway/CAdrInputOutput.h"
+
+namespace abe {
+
+quint16 CAdrIoFileGateway::Import(CAdrData* data, bool printerBookOpen, bool largest, int limitPcFax, int limitFax,
+                                  int limitEMail, int& lastBook)
+{
+    return m_io.Import(data, printerBookOpen, largest, limitPcFax, limitFax, limitEMail, lastBook);
+}
+
+quint16 CAdrIoFileGateway::Export(const CAdrData* data, bool printerBookAvailable)
+{
+    return m_io.Export(data, printerBookAvailable);
+}
+
+quint16 CAdrIoFileGateway::Backup(const CAdrData* data)
+{
+    return m_io.Backup(data);
+}
+
+quint16 CAdrIoFileGateway::Restore(CAdrData* data)
+{
+    return m_io.Restore(data);
+}
+
+} // namespace abe

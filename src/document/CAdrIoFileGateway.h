@@ -1,0 +1,26 @@
+#pragma once
+
+#include "document/IDocFileGateway.h"
+
+class CAdrInputOutput;
+
+namespace abe {
+
+// The file operations of the document over the interface gateway itself.
+class CAdrIoFileGateway : public IDocFileGateway
+{
+public:
+    // `io` must outlive this object (the document's gateway does).
+    explicit CAdrIoFileGateway(CAdrInputOutput& io) : m_io(io) {}
+
+    quint16 Import(CAdrData* data, bool printerBookOpen, bool largest, int limitPcFax, int limitFax, int limitEMail,
+                   int& lastBook) override;
+    quint16 Export(const CAdrData* data, bool printerBookAvailable) override;
+    quint16 Backup(const CAdrData* data) override;
+    quint16 Restore(CAdrData* data) override;
+
+private:
+    CAdrInputOutput& m_io;
+};
+
+} // namespace abe
