@@ -15,6 +15,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+constexpr int kDialogId = 100;
 constexpr int kWebAddress = 103;
 constexpr int kTitle = 128;
 constexpr int kModelName = 137;
@@ -25,7 +26,7 @@ constexpr int kModelPointSize = 18;
 CAboutDlg::CAboutDlg(const QString& productVersion, QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"CAboutDlg"_s);
-    setWindowTitle(tr("About %1").arg(abe::StrField(kTitle, 0)));
+    setWindowTitle(abe::FormatStr(abe::DialogTextId(kDialogId, 0), {abe::StrField(kTitle, 0)}));
 
     m_icon = new QLabel(this);
     m_icon->setObjectName(u"icon1013"_s);
@@ -45,7 +46,7 @@ CAboutDlg::CAboutDlg(const QString& productVersion, QWidget* parent) : QDialog(p
     m_staticTitle->setObjectName(u"static1015"_s);
     m_staticVersion = new QLabel(VersionLine(productVersion), this);
     m_staticVersion->setObjectName(u"static1016"_s);
-    m_staticMaker = new QLabel(tr("KORVA Corporation"), this);
+    m_staticMaker = new QLabel(abe::DlgStr(kDialogId, 1017), this);
     m_staticMaker->setObjectName(u"static1017"_s);
 
     m_btnWebSite = new QPushButton(WebSiteAddress(), this);

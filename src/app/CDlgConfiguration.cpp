@@ -2,6 +2,7 @@
 
 #include "app/CUserInfo.h"
 #include "app/ExternalOpen.h"
+#include "resources/StringTable.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -14,35 +15,38 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+constexpr int kDialogId = 130;
+} // namespace
+
 CDlgConfiguration::CDlgConfiguration(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"CDlgConfiguration"_s);
-    setWindowTitle(tr("Environmental Settings"));
+    setWindowTitle(abe::DlgStr(kDialogId, 0));
 
-    auto* assignment = new QGroupBox(tr("New Speed Dial Assignment"), this);
-    m_radioSmallest = new QRadioButton(tr("Start from the next available &smallest Speed Dial ID"), assignment);
+    auto* assignment = new QGroupBox(abe::DlgStr(kDialogId, 65535), this);
+    m_radioSmallest = new QRadioButton(abe::DlgStr(kDialogId, 1006), assignment);
     m_radioSmallest->setObjectName(u"radio1006"_s);
-    m_radioLargest = new QRadioButton(tr("Start from the next available &largest Speed Dial ID"), assignment);
+    m_radioLargest = new QRadioButton(abe::DlgStr(kDialogId, 1007), assignment);
     m_radioLargest->setObjectName(u"radio1007"_s);
     auto* assignmentLayout = new QVBoxLayout(assignment);
     assignmentLayout->addWidget(m_radioSmallest);
     assignmentLayout->addWidget(m_radioLargest);
 
-    auto* search = new QGroupBox(tr("Search"), this);
-    m_radioRealTime = new QRadioButton(tr("Real-&time"), search);
+    auto* search = new QGroupBox(abe::DlgStr(kDialogId, 65534), this);
+    m_radioRealTime = new QRadioButton(abe::DlgStr(kDialogId, 1026), search);
     m_radioRealTime->setObjectName(u"radio1026"_s);
-    m_radioOnEnter = new QRadioButton(tr("Press &Enter to Start"), search);
+    m_radioOnEnter = new QRadioButton(abe::DlgStr(kDialogId, 1027), search);
     m_radioOnEnter->setObjectName(u"radio1027"_s);
     auto* searchLayout = new QHBoxLayout(search);
     searchLayout->addWidget(m_radioRealTime);
     searchLayout->addWidget(m_radioOnEnter);
     searchLayout->addStretch();
 
-    auto* reset = new QGroupBox(tr("Do not show this message again"), this);
-    auto* resetLabel =
-        new QLabel(tr("Show the connection dialog and the connection caution again at the next start."), reset);
+    auto* reset = new QGroupBox(abe::DlgStr(kDialogId, 65533), this);
+    auto* resetLabel = new QLabel(abe::DlgStr(kDialogId, 65532), reset);
     resetLabel->setWordWrap(true);
-    m_btnReset = new QPushButton(tr("&Reset"), reset);
+    m_btnReset = new QPushButton(abe::DlgStr(kDialogId, 1088), reset);
     m_btnReset->setObjectName(u"button1088"_s);
     auto* resetLayout = new QHBoxLayout(reset);
     resetLayout->addWidget(resetLabel, 1);
@@ -50,7 +54,7 @@ CDlgConfiguration::CDlgConfiguration(QWidget* parent) : QDialog(parent)
 
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    buttons->button(QDialogButtonBox::Help)->setText(tr("&Help"));
+    buttons->button(QDialogButtonBox::Help)->setText(abe::DlgStr(kDialogId, 65531));
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlgConfiguration::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgConfiguration::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this, [] { abe::OpenHelpTopic(kHelpContext); });

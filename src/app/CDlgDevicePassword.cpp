@@ -11,6 +11,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The library's password prompt has no template of its own; its texts use this number.
+constexpr int kDialogId = 900;
 constexpr int kPassword = 152;
 constexpr int kCaption = 57344;
 // The library takes at most 255 bytes of UTF-8; 63 characters fit in any encoding.
@@ -22,7 +24,7 @@ CDlgDevicePassword::CDlgDevicePassword(QWidget* parent) : QDialog(parent)
     setObjectName(u"CDlgDevicePassword"_s);
     setWindowTitle(abe::Str(kCaption));
 
-    auto* text = new QLabel(tr("The device is protected by a password. Enter the device's password."), this);
+    auto* text = new QLabel(abe::DlgStr(kDialogId, 65535), this);
     text->setWordWrap(true);
     m_editPassword = new QLineEdit(this);
     m_editPassword->setObjectName(u"editPassword"_s);

@@ -1,20 +1,23 @@
 #include "dialogs/CDlgAioEmailEditGroup.h"
 
+#include "resources/StringTable.h"
+
 namespace {
 
 CDlgEditFrame::FrameParams EmailGroupParams()
 {
     CDlgEditFrame::FrameParams p;
+    p.dialogId = 167;
     p.idDigits = 2;
     p.idWidth = 2;
     p.idMax = 10;
-    p.idLabel = CDlgAioEmailEditGroup::tr("&Group ID :");
-    p.specifyText = CDlgAioEmailEditGroup::tr("Specify an Address &Number");
+    p.idLabel = abe::DlgStr(167, 1030);
+    p.specifyText = abe::DlgStr(167, 1032);
     p.captionId = 61241;
     p.iconId = 132;
     p.helpContext = 1003;
-    p.nameLabel = CDlgAioEmailEditGroup::tr("G&roup Name :");
-    p.listLabel = CDlgAioEmailEditGroup::tr("M&embers in Group :");
+    p.nameLabel = abe::DlgStr(167, 1051);
+    p.listLabel = abe::DlgStr(167, 1053);
     p.listNameTitleId = 61216;
     return p;
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/CDlgCtrlEdit.h"
 #include "model/AdrValidation.h"
+#include "resources/StringTable.h"
 
 #include <QLineEdit>
 
@@ -10,17 +11,18 @@ namespace {
 CDlgEditFrame::FrameParams EmailParams()
 {
     CDlgEditFrame::FrameParams p;
+    p.dialogId = 139;
     p.idDigits = 3;
     p.idWidth = 3;
     p.idMax = 100;
     p.idLabelId = 124;
-    p.idLabel = CDlgAioEmailMember::tr("A&ddress ID :");
-    p.specifyText = CDlgAioEmailMember::tr("Spe&cify an Address Number");
+    p.idLabel = abe::DlgStr(139, 1030);
+    p.specifyText = abe::DlgStr(139, 1032);
     p.captionId = 61240;
     p.iconId = 132;
     p.helpContext = 1002;
-    p.nameLabel = CDlgAioEmailMember::tr("&Name :");
-    p.listLabel = CDlgAioEmailMember::tr("This Entry is a member &of :");
+    p.nameLabel = abe::DlgStr(139, 65535);
+    p.listLabel = abe::DlgStr(139, 1037);
     return p;
 }
 
@@ -38,7 +40,7 @@ CDlgAioEmailMember::CDlgAioEmailMember(const CAdrData& snapshot, CAdrMemberAioEm
     m_address = new QLineEdit(record.GetAddress(), this);
     m_address->setObjectName(QStringLiteral("emailEdit"));
     m_address->setMaxLength(64);
-    AddField(tr("&EMail Address :"), m_address);
+    AddField(abe::DlgStr(139, 1056), m_address);
     FinishFrame();
 }
 

@@ -1,20 +1,23 @@
 #include "dialogs/CDlgAioFaxEditGroup.h"
 
+#include "resources/StringTable.h"
+
 namespace {
 
 CDlgEditFrame::FrameParams FaxGroupParams()
 {
     CDlgEditFrame::FrameParams p;
+    p.dialogId = 166;
     p.idDigits = 1;
     p.idWidth = 0;
     p.idMax = 6;
-    p.idLabel = CDlgAioFaxEditGroup::tr("&Group ID :");
-    p.specifyText = CDlgAioFaxEditGroup::tr("Specify an Address &Number");
+    p.idLabel = abe::DlgStr(166, 1030);
+    p.specifyText = abe::DlgStr(166, 1032);
     p.captionId = 61238;
     p.iconId = 133;
     p.helpContext = 1001;
-    p.nameLabel = CDlgAioFaxEditGroup::tr("G&roup Name :");
-    p.listLabel = CDlgAioFaxEditGroup::tr("M&embers in Group :");
+    p.nameLabel = abe::DlgStr(166, 1051);
+    p.listLabel = abe::DlgStr(166, 1053);
     p.listNameTitleId = 61216;
     return p;
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/CDlgCtrlEdit.h"
 #include "model/AdrValidation.h"
+#include "resources/StringTable.h"
 
 #include <QLineEdit>
 
@@ -10,17 +11,18 @@ namespace {
 CDlgEditFrame::FrameParams FaxParams()
 {
     CDlgEditFrame::FrameParams p;
+    p.dialogId = 135;
     p.idDigits = 3;
     p.idWidth = 3;
     p.idMax = 200;
     p.idLabelId = 134;
-    p.idLabel = CDlgAioFaxMember::tr("&Speed Dial Number :");
-    p.specifyText = CDlgAioFaxMember::tr("Spe&cify an Address Number");
+    p.idLabel = abe::DlgStr(135, 1030);
+    p.specifyText = abe::DlgStr(135, 1032);
     p.captionId = 61236;
     p.iconId = 133;
     p.helpContext = 1000;
-    p.nameLabel = CDlgAioFaxMember::tr("&Name :");
-    p.listLabel = CDlgAioFaxMember::tr("This Entry is a member &of :");
+    p.nameLabel = abe::DlgStr(135, 65535);
+    p.listLabel = abe::DlgStr(135, 1037);
     return p;
 }
 
@@ -37,7 +39,7 @@ CDlgAioFaxMember::CDlgAioFaxMember(const CAdrData& snapshot, CAdrMemberAioFax& r
     m_number = new QLineEdit(record.GetNumber(), this);
     m_number->setObjectName(QStringLiteral("numberEdit"));
     m_number->setMaxLength(50);
-    AddField(tr("&Phone Number :"), m_number);
+    AddField(abe::DlgStr(135, 65534), m_number);
     FinishFrame();
 }
 

@@ -1,8 +1,8 @@
 #include "dialogs/CDlgAioPcEditMember.h"
 
+#include "app/ExternalOpen.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/DlgBook.h"
-#include "app/ExternalOpen.h"
 #include "model/CAdrData.h"
 #include "model/UserPrompt.h"
 #include "resources/StringTable.h"
@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kDialogId = 138;
 constexpr int kHelpContext = 1008;
 
 quint16 GroupKindOf(quint16 bookKind)
@@ -53,16 +54,16 @@ CDlgAioPcEditMember::CDlgAioPcEditMember(const _EDITMEMBERPARAM& param, IdMember
     m_right->setObjectName(QStringLiteral("rightList"));
     m_leftLabel->setBuddy(m_left);
     m_rightLabel->setBuddy(m_right);
-    m_add = new QPushButton(tr("&Add >>"), this);
+    m_add = new QPushButton(abe::DlgStr(kDialogId, 1046), this);
     m_add->setObjectName(QStringLiteral("addButton"));
-    m_delete = new QPushButton(tr("<< &Delete"), this);
+    m_delete = new QPushButton(abe::DlgStr(kDialogId, 1022), this);
     m_delete->setObjectName(QStringLiteral("deleteButton"));
-    auto* ok = new QPushButton(tr("OK"), this);
+    auto* ok = new QPushButton(abe::DlgStr(kDialogId, 1), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* cancel = new QPushButton(abe::DlgStr(kDialogId, 2), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* help = new QPushButton(tr("&Help"), this);
+    auto* help = new QPushButton(abe::DlgStr(kDialogId, 1080), this);
     help->setObjectName(QStringLiteral("helpButton"));
 
     auto* grid = new QGridLayout;

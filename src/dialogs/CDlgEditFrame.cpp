@@ -1,9 +1,9 @@
 #include "dialogs/CDlgEditFrame.h"
 
+#include "app/ExternalOpen.h"
 #include "dialogs/CDlgCtrlEdit.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/DlgIcons.h"
-#include "app/ExternalOpen.h"
 #include "model/AdrValidation.h"
 #include "model/UserPrompt.h"
 #include "resources/StringTable.h"
@@ -59,16 +59,16 @@ CDlgEditFrame::CDlgEditFrame(const FrameParams& params, const CAdrData& snapshot
     m_listLabel->setBuddy(m_list);
     m_list->SetupColumns(m_params.listIdColumn, abe::Str(m_params.listNameTitleId), 60, m_params.listNameWidth);
     m_list->SetItemIcon(abe::DialogIcon(m_params.iconId));
-    m_membership = new QPushButton(tr("Group &Membership..."), this);
+    m_membership = new QPushButton(abe::DlgStr(m_params.dialogId, 1039), this);
     m_membership->setObjectName(QStringLiteral("membershipButton"));
     connect(m_membership, &QPushButton::clicked, this, &CDlgEditFrame::OnMembership);
 
-    m_ok = new QPushButton(tr("OK"), this);
+    m_ok = new QPushButton(abe::DlgStr(m_params.dialogId, 1), this);
     m_ok->setObjectName(QStringLiteral("okButton"));
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel = new QPushButton(abe::DlgStr(m_params.dialogId, 2), this);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
-    m_help = new QPushButton(tr("&Help"), this);
+    m_help = new QPushButton(abe::DlgStr(m_params.dialogId, 1080), this);
     m_help->setObjectName(QStringLiteral("helpButton"));
     connect(m_ok, &QPushButton::clicked, this, &CDlgEditFrame::accept);
     connect(m_cancel, &QPushButton::clicked, this, &CDlgEditFrame::reject);

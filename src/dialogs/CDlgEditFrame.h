@@ -28,6 +28,7 @@ class CDlgEditFrame : public QDialog
 public:
     struct FrameParams
     {
+        int dialogId = 0; // template number: the key of the dialog's texts
         bool hasId = true;
         int idDigits = 3;    // most digits of the ID edit
         int idWidth = 3;     // zero-padded width of the ID text, 0 = plain

@@ -1,11 +1,12 @@
 #include "dialogs/CDlgEmailSubComm.h"
 
+#include "app/ExternalOpen.h"
 #include "dialogs/CDlgCtrlEdit.h"
 #include "dialogs/CDlgMultiLineEdit.h"
 #include "dialogs/DlgIcons.h"
-#include "app/ExternalOpen.h"
 #include "model/AdrValidation.h"
 #include "model/CAdrSubComm.h"
+#include "resources/StringTable.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,19 +15,20 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kDialogId = 133;
 constexpr int kHelpContext = 1005;
-}
+} // namespace
 
 CDlgEmailSubComm::CDlgEmailSubComm(CAdrSubComm& record, abe::IUserPrompt& prompt, QWidget* parent)
     : QDialog(parent), m_record(record), m_prompt(prompt)
 {
     setObjectName(QStringLiteral("CDlgEmailSubComm"));
-    setWindowTitle(tr("EMail Message Settings"));
+    setWindowTitle(abe::DlgStr(kDialogId, 0));
     setWindowIcon(abe::DialogIcon(173));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(abe::DialogIcon(173).pixmap(32, 32));
-    auto* intro = new QLabel(tr("Default EMail subject line and message body."), this);
+    auto* intro = new QLabel(abe::DlgStr(kDialogId, 1025), this);
     m_subject = new CDlgCtrlEdit(this);
     m_subject->setObjectName(QStringLiteral("subjectEdit"));
     m_subject->setMaxLength(CAdrSubComm::kMaxSubject);
@@ -36,17 +38,17 @@ CDlgEmailSubComm::CDlgEmailSubComm(CAdrSubComm& record, abe::IUserPrompt& prompt
     // The edit holds Qt's line breaks; each counts as the CR LF pair it is on the device.
     m_body->setPlainText(BodyFromEdit(record.GetBody()));
     m_body->SetMaxLength(CAdrSubComm::kMaxBody, true);
-    auto* subjectLabel = new QLabel(tr("&Subject :"), this);
+    auto* subjectLabel = new QLabel(abe::DlgStr(kDialogId, 65535), this);
     subjectLabel->setBuddy(m_subject);
-    auto* bodyLabel = new QLabel(tr("&Message :"), this);
+    auto* bodyLabel = new QLabel(abe::DlgStr(kDialogId, 65534), this);
     bodyLabel->setBuddy(m_body);
 
-    auto* ok = new QPushButton(tr("OK"), this);
+    auto* ok = new QPushButton(abe::DlgStr(kDialogId, 1), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* cancel = new QPushButton(abe::DlgStr(kDialogId, 2), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* help = new QPushButton(tr("&Help"), this);
+    auto* help = new QPushButton(abe::DlgStr(kDialogId, 1080), this);
     help->setObjectName(QStringLiteral("helpButton"));
     connect(ok, &QPushButton::clicked, this, &CDlgEmailSubComm::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

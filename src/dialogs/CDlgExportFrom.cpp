@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kDialogId = 183;
 constexpr int kHelpContext = 1013;
 
 // "Text (*.a)|*.a|All (*.*)|*.*||" as Qt name filters: "Text (*.a);;All (*.*)".
@@ -29,40 +30,40 @@ QString QtFilter(const QString& filter)
 CDlgExportFrom::CDlgExportFrom(bool printerAvailable, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CDlgExportFrom"));
-    setWindowTitle(tr("Address Book to Export"));
+    setWindowTitle(abe::DlgStr(kDialogId, 0));
 
-    auto* title = new QLabel(tr("Address Book to Export"), this);
+    auto* title = new QLabel(abe::DlgStr(kDialogId, 1098), this);
     title->setObjectName(QStringLiteral("titleLabel"));
     QFont bold = font();
     bold.setBold(true);
     title->setFont(bold);
-    auto* intro = new QLabel(tr("Specify data to export and File Name."), this);
+    auto* intro = new QLabel(abe::DlgStr(kDialogId, 1099), this);
 
-    auto* box = new QGroupBox(tr("Select Export Source"), this);
-    m_fax = new QRadioButton(tr("&Fax"), box);
+    auto* box = new QGroupBox(abe::DlgStr(kDialogId, 1105), this);
+    m_fax = new QRadioButton(abe::DlgStr(kDialogId, 1100), box);
     m_fax->setObjectName(QStringLiteral("faxRadio"));
-    m_email = new QRadioButton(tr("E-&Mail"), box);
+    m_email = new QRadioButton(abe::DlgStr(kDialogId, 1101), box);
     m_email->setObjectName(QStringLiteral("emailRadio"));
-    m_pcFax = new QRadioButton(tr("&PC Fax Address Book"), box);
+    m_pcFax = new QRadioButton(abe::DlgStr(kDialogId, 1102), box);
     m_pcFax->setObjectName(QStringLiteral("pcFaxRadio"));
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->addWidget(m_fax);
     boxLayout->addWidget(m_email);
     boxLayout->addWidget(m_pcFax);
 
-    auto* fileLabel = new QLabel(tr("File &Name :"), this);
+    auto* fileLabel = new QLabel(abe::DlgStr(kDialogId, 1106), this);
     m_fileEdit = new QLineEdit(this);
     m_fileEdit->setObjectName(QStringLiteral("fileNameEdit"));
     fileLabel->setBuddy(m_fileEdit);
-    auto* browse = new QPushButton(tr("&Browse..."), this);
+    auto* browse = new QPushButton(abe::DlgStr(kDialogId, 1104), this);
     browse->setObjectName(QStringLiteral("browseButton"));
 
-    m_start = new QPushButton(tr("Start &Exporting"), this);
+    m_start = new QPushButton(abe::DlgStr(kDialogId, 1), this);
     m_start->setObjectName(QStringLiteral("okButton"));
     m_start->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* cancel = new QPushButton(abe::DlgStr(kDialogId, 2), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* help = new QPushButton(tr("&Help"), this);
+    auto* help = new QPushButton(abe::DlgStr(kDialogId, 1080), this);
     help->setObjectName(QStringLiteral("helpButton"));
 
     auto* fileRow = new QHBoxLayout;

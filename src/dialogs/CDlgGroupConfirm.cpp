@@ -1,9 +1,9 @@
 #include "dialogs/CDlgGroupConfirm.h"
 
+#include "app/ExternalOpen.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/DlgBook.h"
 #include "dialogs/DlgIcons.h"
-#include "app/ExternalOpen.h"
 #include "resources/StringTable.h"
 
 #include <QApplication>
@@ -14,15 +14,16 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kDialogId = 165;
 constexpr int kHelpContext = 1009;
-}
+} // namespace
 
 CDlgGroupConfirm::CDlgGroupConfirm(const QString& groupName, const IdMemberList& members, bool idColumn, int iconId,
                                    QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("CDlgGroupConfirm"));
-    setWindowTitle(tr("Confirm"));
+    setWindowTitle(abe::DlgStr(kDialogId, 0));
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("infoIcon"));
@@ -43,12 +44,12 @@ CDlgGroupConfirm::CDlgGroupConfirm(const QString& groupName, const IdMemberList&
     m_list->SetNameMap(DlgBook::NameMap(members));
     m_list->SortBy(0, true);
 
-    auto* ok = new QPushButton(tr("OK"), this);
+    auto* ok = new QPushButton(abe::DlgStr(kDialogId, 1), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* cancel = new QPushButton(abe::DlgStr(kDialogId, 2), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* help = new QPushButton(tr("&Help"), this);
+    auto* help = new QPushButton(abe::DlgStr(kDialogId, 1080), this);
     help->setObjectName(QStringLiteral("helpButton"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

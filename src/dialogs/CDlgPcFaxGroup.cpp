@@ -1,5 +1,7 @@
 #include "dialogs/CDlgPcFaxGroup.h"
 
+#include "resources/StringTable.h"
+
 #include <QDateTime>
 
 namespace {
@@ -7,12 +9,13 @@ namespace {
 CDlgEditFrame::FrameParams PcFaxGroupParams()
 {
     CDlgEditFrame::FrameParams p;
+    p.dialogId = 163;
     p.hasId = false;
     p.captionId = 61234;
     p.iconId = 131;
     p.helpContext = 1007;
-    p.nameLabel = CDlgPcFaxGroup::tr("G&roup Name :");
-    p.listLabel = CDlgPcFaxGroup::tr("M&embers in Group :");
+    p.nameLabel = abe::DlgStr(163, 1051);
+    p.listLabel = abe::DlgStr(163, 1053);
     p.listIdColumn = false;
     p.listNameTitleId = 61216;
     p.listNameWidth = 200;

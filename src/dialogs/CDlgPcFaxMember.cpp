@@ -3,6 +3,7 @@
 #include "dialogs/CDlgCtrlEdit.h"
 #include "dialogs/CDlgMultiLineEdit.h"
 #include "model/AdrValidation.h"
+#include "resources/StringTable.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -12,12 +13,13 @@ namespace {
 CDlgEditFrame::FrameParams PcFaxParams()
 {
     CDlgEditFrame::FrameParams p;
+    p.dialogId = 141;
     p.hasId = false;
     p.captionId = 61232;
     p.iconId = 131;
     p.helpContext = 1006;
-    p.nameLabel = CDlgPcFaxMember::tr("&Name :");
-    p.listLabel = CDlgPcFaxMember::tr("This Entry is a member &of :");
+    p.nameLabel = abe::DlgStr(141, 65535);
+    p.listLabel = abe::DlgStr(141, 1037);
     p.listIdColumn = false;
     p.listNameWidth = 200;
     return p;
@@ -36,17 +38,17 @@ CDlgPcFaxMember::CDlgPcFaxMember(const CAdrData& snapshot, CAdrMemberPcFax& reco
     m_number = new QLineEdit(record.GetFaxNumber(), this);
     m_number->setObjectName(QStringLiteral("numberEdit"));
     m_number->setMaxLength(50);
-    AddField(tr("&Fax Number :"), m_number);
+    AddField(abe::DlgStr(141, 65534), m_number);
     m_company = new QLineEdit(record.GetCompany(), this);
     m_company->setObjectName(QStringLiteral("companyEdit"));
     m_company->setMaxLength(64);
-    AddField(tr("&Company :"), m_company);
+    AddField(abe::DlgStr(141, 65533), m_company);
     m_note = new CDlgMultiLineEdit(this);
     m_note->setObjectName(QStringLiteral("noteEdit"));
     m_note->setPlainText(record.GetNote());
     m_note->SetMaxLength(254);
     m_note->setFixedHeight(m_note->fontMetrics().lineSpacing() * 4 + 12);
-    AddField(tr("N&ote :"), m_note);
+    AddField(abe::DlgStr(141, 65532), m_note);
     FinishFrame();
 }
 

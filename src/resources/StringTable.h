@@ -9,7 +9,8 @@ namespace abe {
 // from here; a loaded translation (AddressEditorRes_<code>.qm) replaces the English text.
 //
 // Numbers 1-65535 are the strings by their own number. A command ID's string holds
-// "status prompt\ntooltip" (StrField 0 and 1). Menu texts live at MenuTextId(menu, item).
+// "status prompt\ntooltip" (StrField 0 and 1). Menu texts live at MenuTextId(menu, item),
+// dialog texts at DialogTextId(dialog, control).
 QString Str(int id);
 
 // Str(id) with each "%s" or "%d" (printf flags and width allowed, such as "%03d") replaced by
@@ -35,6 +36,19 @@ constexpr int MenuTextId(int menu, int item)
 inline QString MenuStr(int menu, int item)
 {
     return Str(MenuTextId(menu, item));
+}
+
+// Key of a dialog text: the dialog template number and the control ID, 0 for the dialog's
+// caption and 65535, 65534, ... for texts that have no control ID of their own (docs/ARCHITECTURE.md
+// lists them). Kept apart from the plain strings (1-65535) and the menu texts.
+constexpr int DialogTextId(int dialog, int control)
+{
+    return 1000000000 + dialog * 100000 + control;
+}
+
+inline QString DlgStr(int dialog, int control)
+{
+    return Str(DialogTextId(dialog, control));
 }
 
 } // namespace abe

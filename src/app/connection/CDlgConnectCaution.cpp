@@ -1,6 +1,6 @@
 #include "app/connection/CDlgConnectCaution.h"
 
-#include "app/connection/DialogText.h"
+#include "resources/StringTable.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

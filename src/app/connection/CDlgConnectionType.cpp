@@ -1,7 +1,7 @@
 #include "app/connection/CDlgConnectionType.h"
 
 #include "app/connection/CIPAddrDlg.h"
-#include "app/connection/DialogText.h"
+#include "resources/StringTable.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

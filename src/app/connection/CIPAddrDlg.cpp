@@ -2,7 +2,7 @@
 
 #include "app/CUserInfo.h"
 #include "app/connection/CPreferenceDlg.h"
-#include "app/connection/DialogText.h"
+#include "resources/StringTable.h"
 #include "app/discovery/CDeviceSearchThread.h"
 #include "app/discovery/DeviceAddress.h"
 #include "model/UserPrompt.h"

@@ -1,7 +1,7 @@
 #include "app/connection/CPreferenceDlg.h"
 
 #include "app/CUserInfo.h"
-#include "app/connection/DialogText.h"
+#include "resources/StringTable.h"
 #include "app/discovery/DeviceAddress.h"
 #include "model/UserPrompt.h"
 
