@@ -1,7 +1,6 @@
 #include "app/CAddressEditorApp.h"
 
 #include "app/CABECommandLineInfo.h"
-#include "app/CAboutDlg.h"
 #include "app/CDocumentUi.h"
 #include "app/CMessageBoxPrompt.h"
 #include "app/CSingleInstance.h"
@@ -10,6 +9,7 @@
 #include "document/CAdrIoGateway.h"
 #include "document/CommandIds.h"
 #include "gateway/CAdrInputOutput.h"
+#include "app/FileCommandDialogs.h"
 #include "app/LibraryDialogs.h"
 #include "resources/StringTable.h"
 #include "scansetup/CDocShareOps.h"
@@ -175,6 +175,7 @@ bool CAddressEditorApp::CreateMainFrame()
         return false;
     m_ui->SetParent(m_frame.get());
     m_document->SetViews(m_frame.get());
+    abe::InstallFileCommandDialogs(*m_document, *m_ui, [this] { return static_cast<QWidget*>(m_frame.get()); });
     m_frame->InitialUpdateAndShow();
     SetAppWindow(m_frame.get());
     return true;
@@ -182,10 +183,10 @@ bool CAddressEditorApp::CreateMainFrame()
 
 bool CAddressEditorApp::OnAppCommand(int id, bool run)
 {
-    if (id != abe::ID_APP_ABOUT)
+    if (id != abe::ID_FILE_ENVIRONMENT && id != abe::ID_APP_ABOUT)
         return false;
     if (run)
-        CAboutDlg::Run(m_frame.get());
+        abe::RunSettingsCommand(id, m_frame.get());
     return true;
 }
 
