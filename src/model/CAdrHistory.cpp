@@ -320,39 +320,37 @@ template <class G> void CAdrHistory::LeaveGroups(const CAdrMap<G>& groups, quint
     }
 }
 
+namespace {
+
+// Stores each member of group `id` again with its modified flag set.
+template <class Entry, class Group>
+void markMembers(CAdrData& data, const CAdrMap<Group>& groups, quint16 id,
+                 int (CAdrData::*get)(quint16, Entry*) const, void (CAdrData::*put)(const Entry*))
+{
+    const QList<quint16> members = groups.Find(id)->GetMemberIDs();
+    for (quint16 m : members) {
+        Entry entry;
+        if ((data.*get)(m, &entry) == ADR_GET_OK) {
+            entry.SetModified(1);
+            (data.*put)(&entry);
+        }
+    }
+}
+
+} // namespace
+
 bool CAdrHistory::MarkGroupMembers(quint16 groupKind, quint16 id)
 {
-    QList<quint16> members;
+    CAdrData& data = *m_working;
     switch (groupKind) {
     case ADR_AIOFAXGROUP:
-        members = m_working->AioFaxGroupMap().Find(id)->GetMemberIDs();
-        for (quint16 m : members) {
-            CAdrMemberAioFax entry;
-            if (m_working->GetAioFax(m, &entry) == ADR_GET_OK) {
-                entry.SetModified(1);
-                m_working->PutAioFax(&entry);
-            }
-        }
+        markMembers(data, data.AioFaxGroupMap(), id, &CAdrData::GetAioFax, &CAdrData::PutAioFax);
         return true;
     case ADR_AIOEMAILGROUP:
-        members = m_working->AioEmailGroupMap().Find(id)->GetMemberIDs();
-        for (quint16 m : members) {
-            CAdrMemberAioEmail entry;
-            if (m_working->GetAioEmail(m, &entry) == ADR_GET_OK) {
-                entry.SetModified(1);
-                m_working->PutAioEmail(&entry);
-            }
-        }
+        markMembers(data, data.AioEmailGroupMap(), id, &CAdrData::GetAioEmail, &CAdrData::PutAioEmail);
         return true;
     case ADR_PCFAXGROUP:
-        members = m_working->PcFaxGroupMap().Find(id)->GetMemberIDs();
-        for (quint16 m : members) {
-            CAdrMemberPcFax entry;
-            if (m_working->GetPcFax(m, &entry) == ADR_GET_OK) {
-                entry.SetModified(1);
-                m_working->PutPcFax(&entry);
-            }
-        }
+        markMembers(data, data.PcFaxGroupMap(), id, &CAdrData::GetPcFax, &CAdrData::PutPcFax);
         return true;
     default:
         return false;
