@@ -1,6 +1,7 @@
 #include "dialogs/CDlgEditFrame.h"
 
 #include "app/ExternalOpen.h"
+#include "dialogs/CDlgAioPcEditMember.h"
 #include "dialogs/CDlgCtrlEdit.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/DlgIcons.h"
@@ -165,6 +166,24 @@ void CDlgEditFrame::FocusField(QWidget* field)
 int CDlgEditFrame::RunChild(QDialog& dialog)
 {
     return m_runDialog ? m_runDialog(dialog) : dialog.exec();
+}
+
+bool CDlgEditFrame::RunMemberPicker(quint16 mode, quint16 bookKind, int limit, const IdMemberList& selectable,
+                                    const IdMemberList& current, IdMemberList& result)
+{
+    _EDITMEMBERPARAM param;
+    param.selectable = &selectable;
+    param.current = &current;
+    param.mode = mode;
+    param.bigIcon = abe::DialogIcon(m_params.iconId);
+    param.caption = windowTitle();
+    param.itemIcon = param.bigIcon;
+    param.noIdColumn = m_params.listIdColumn ? 0 : 1;
+    param.bookKind = bookKind;
+    param.limit = limit;
+
+    CDlgAioPcEditMember picker(param, result, m_snapshot, m_prompt, this);
+    return RunChild(picker) == QDialog::Accepted;
 }
 
 void CDlgEditFrame::accept()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/EditMemberParam.h"
 #include "model/CAdrData.h"
 
 #include <QDialog>
@@ -82,6 +83,9 @@ protected:
     QString IdText() const;
     QString NameText() const;
     int RunChild(QDialog& dialog);
+    // Runs the membership picker of this dialog in `mode`; true and `result` on OK.
+    bool RunMemberPicker(quint16 mode, quint16 bookKind, int limit, const IdMemberList& selectable,
+                         const IdMemberList& current, IdMemberList& result);
 
     const FrameParams m_params;
     const CAdrData m_snapshot;

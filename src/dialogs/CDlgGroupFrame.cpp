@@ -1,11 +1,9 @@
 #include "dialogs/CDlgGroupFrame.h"
 
-#include "dialogs/CDlgAioPcEditMember.h"
 #include "dialogs/CDlgCtrlEdit.h"
 #include "dialogs/CDlgGroupConfirm.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/DlgBook.h"
-#include "dialogs/DlgIcons.h"
 #include "model/AdrValidation.h"
 #include "model/UserPrompt.h"
 
@@ -38,20 +36,8 @@ void CDlgGroupFrame::OnMembership()
     const IdMemberList current =
         known ? DlgBook::ExistingMembers(m_snapshot, m_group, m_book.entryKind) : IdMemberList();
 
-    _EDITMEMBERPARAM param;
-    param.selectable = &selectable;
-    param.current = &current;
-    param.mode = _EDITMEMBERPARAM::MembersOfGroup;
-    param.bigIcon = abe::DialogIcon(m_params.iconId);
-    param.caption = windowTitle();
-    param.itemIcon = param.bigIcon;
-    param.noIdColumn = m_params.listIdColumn ? 0 : 1;
-    param.bookKind = m_book.pickerBook;
-    param.limit = m_book.limit;
-
     IdMemberList result;
-    CDlgAioPcEditMember picker(param, result, m_snapshot, m_prompt, this);
-    if (RunChild(picker) != QDialog::Accepted)
+    if (!RunMemberPicker(_EDITMEMBERPARAM::MembersOfGroup, m_book.pickerBook, m_book.limit, selectable, current, result))
         return;
     m_list->clear();
     m_group.RemoveAllMembers();

@@ -1,9 +1,7 @@
 #include "dialogs/CDlgMemberFrame.h"
 
-#include "dialogs/CDlgAioPcEditMember.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/DlgBook.h"
-#include "dialogs/DlgIcons.h"
 #include "model/UserPrompt.h"
 
 #include <QPushButton>
@@ -53,20 +51,8 @@ void CDlgMemberFrame::OnMembership()
         if (const CAdrGroup* group = DlgBook::FindGroup(m_snapshot, m_book.groupKind, id))
             current.append({id, group->GetName()});
     }
-    _EDITMEMBERPARAM param;
-    param.selectable = &selectable;
-    param.current = &current;
-    param.mode = _EDITMEMBERPARAM::GroupsOfEntry;
-    param.bigIcon = abe::DialogIcon(m_params.iconId);
-    param.caption = windowTitle();
-    param.itemIcon = param.bigIcon;
-    param.noIdColumn = m_params.listIdColumn ? 0 : 1;
-    param.bookKind = m_book.pickerBook;
-    param.limit = m_book.memberLimit;
-
     IdMemberList result;
-    CDlgAioPcEditMember picker(param, result, m_snapshot, m_prompt, this);
-    if (RunChild(picker) != QDialog::Accepted)
+    if (!RunMemberPicker(_EDITMEMBERPARAM::GroupsOfEntry, m_book.pickerBook, m_book.memberLimit, selectable, current, result))
         return;
     m_list->clear();
     m_membershipIds.clear();
