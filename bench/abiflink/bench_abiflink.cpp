@@ -190,10 +190,8 @@ void BM_UpdateOneFaxEntry(benchmark::State& state)
 }
 BENCHMARK(BM_UpdateOneFaxEntry)->Unit(benchmark::kMicrosecond);
 
-void BM_WriteData(benchmark::State& state)
+void WriteToDevices(benchmark::State& state, int devices)
 {
-    const int devices = static_cast<int>(state.range(0));
-    Sims::Get().Ensure(devices);
     abtest::Handle data = abtest::FromBook(abtest::FullPrinterBook());
     std::vector<std::string> addresses;
     for (int i = 0; i < devices; ++i)
@@ -213,7 +211,45 @@ void BM_WriteData(benchmark::State& state)
             state.SkipWithError("a device failed");
     }
 }
+
+void SetDeviceLatency(int devices, int ms)
+{
+    for (int i = 0; i < devices; ++i)
+        if (abtest::Control(Ctl(i), "slow " + std::to_string(ms)) != "ok")
+            std::abort();
+}
+
+// Simulators answering at once: the cost of the library and of the simulators' own work,
+// which on this machine all shares two cores.
+void BM_WriteData(benchmark::State& state)
+{
+    const int devices = static_cast<int>(state.range(0));
+    Sims::Get().Ensure(devices);
+    SetDeviceLatency(devices, 0);
+    WriteToDevices(state, devices);
+}
 BENCHMARK(BM_WriteData)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Simulators that take a while to answer (the second argument, in ms), as a device on a network
+// does while it receives and stores a whole book (a real one takes longer still): shows whether
+// the devices are written side by side.
+void BM_WriteData_DeviceLatency(benchmark::State& state)
+{
+    const int devices = static_cast<int>(state.range(0));
+    const int latencyMs = static_cast<int>(state.range(1));
+    Sims::Get().Ensure(devices);
+    SetDeviceLatency(devices, latencyMs);
+    WriteToDevices(state, devices);
+    SetDeviceLatency(devices, 0);
+}
+BENCHMARK(BM_WriteData_DeviceLatency)
+    ->ArgNames({"devices", "latency_ms"})
+    ->Args({1, 50})
+    ->Args({100, 50})
+    ->Args({1, 10})
+    ->Args({100, 10})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 abif::Book PcFaxFileBook()
 {

@@ -376,13 +376,21 @@ TEST_F(DeviceTest, MultiDeviceWriteReportsEachDevice)
         items.push_back({static_cast<uint32_t>(100 + i), ABIF_CONNECT_NETWORK, 0, addresses[i].c_str(), locks[i], 0,
                          ABIF_E_FAILED});
     Block d{};
-    EXPECT_NE(AbifDevice_WriteData(d.data(), data.get(), 8, items.data(), static_cast<int>(items.size())), ABIF_OK);
     const uint32_t expected[] = {ABIF_OK, ABIF_OK,          ABIF_E_PASSWORD_NEEDED, ABIF_E_DELAYED_START,
                                  ABIF_OK, ABIF_E_CONNECTION};
-    for (size_t i = 0; i < items.size(); ++i) {
-        EXPECT_EQ(items[i].status, expected[i]) << addresses[i];
-        EXPECT_EQ(items[i].index, 100 + i);
+    // All devices at once, and a pool smaller than the list that takes them in turns.
+    for (const char* maxWriters : {"", "2"}) {
+        setenv("ABIFLINK_MAX_WRITERS", maxWriters, 1);
+        for (AbifDeviceItem& item : items)
+            item.status = ABIF_E_FAILED;
+        EXPECT_NE(AbifDevice_WriteData(d.data(), data.get(), 8, items.data(), static_cast<int>(items.size())),
+                  ABIF_OK);
+        for (size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i].status, expected[i]) << addresses[i] << " max writers '" << maxWriters << "'";
+            EXPECT_EQ(items[i].index, 100 + i);
+        }
     }
+    unsetenv("ABIFLINK_MAX_WRITERS");
     EXPECT_EQ(abtest::Control(ctl1, "count EMail"), "ok 1");
     EXPECT_EQ(abtest::Control(ctl4, "count Fax"), "ok 0") << "a held entry was added";
     EXPECT_EQ(abtest::Control(ctl4, "count EMail"), "ok 1");

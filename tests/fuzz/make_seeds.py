@@ -73,3 +73,30 @@ write("fuzz_csv", "pcfax.csv", b"\x01" + bom + "Name,Fax Number,Company,Note,Com
 write("fuzz_csv", "fax.csv", b"\x07Name,Fax Number\nA,1\n\"B \"\"x\"\"\",2")
 write("fuzz_csv", "email.csv", b"\x07Name,E-mail Address\r\nA,a@example.com\r\n")
 write("fuzz_csv", "contacts.csv", b"\x07First Name,Last Name,Business Fax,E-mail Address\r\nAnn,Lee,7,a@b\r\n")
+
+
+def ber(tag, value):
+    n = len(value)
+    if n < 0x80:
+        head = bytes([tag, n])
+    elif n < 0x100:
+        head = bytes([tag, 0x81, n])
+    else:
+        head = bytes([tag, 0x82]) + struct.pack(">H", n)
+    return head + value
+
+
+def snmp(version, community, pdu_tag, oids):
+    varbinds = b"".join(ber(0x30, ber(0x06, bytes(o)) + ber(0x05, b"")) for o in oids)
+    pdu = ber(pdu_tag, ber(0x02, b"\x12\x34") + ber(0x02, b"\x00") + ber(0x02, b"\x00") + ber(0x30, varbinds))
+    return ber(0x30, ber(0x02, bytes([version])) + ber(0x04, community) + pdu)
+
+
+SYS_NAME = [0x2B, 6, 1, 2, 1, 1, 5, 0]
+SYS_LOCATION = [0x2B, 6, 1, 2, 1, 1, 6, 0]
+SYS_DESCR = [0x2B, 6, 1, 2, 1, 1, 1, 0]
+write("fuzz_sim_snmp", "get_v1", snmp(0, b"public", 0xA0, [SYS_NAME, SYS_LOCATION]))
+write("fuzz_sim_snmp", "get_v2c", snmp(1, b"public", 0xA0, [SYS_NAME]))
+write("fuzz_sim_snmp", "get_unknown_oid", snmp(1, b"public", 0xA0, [SYS_DESCR, SYS_NAME]))
+write("fuzz_sim_snmp", "other_community", snmp(1, b"private", 0xA0, [SYS_NAME]))
+write("fuzz_sim_snmp", "getnext", snmp(1, b"public", 0xA1, [SYS_NAME]))

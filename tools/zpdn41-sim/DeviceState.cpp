@@ -138,12 +138,12 @@ bool DeviceState::HoldDelayed(Book& proposed) const
     return true;
 }
 
-bool DeviceState::Commit(const Book& next)
+bool DeviceState::Commit(Book&& next)
 {
     if (!m_bookPath.empty() &&
         !WriteFileAtomicPrivate(m_bookPath, WrapContainer(kMagicDevice, SerializeBook(next, kPrinterKinds))))
         return false;
-    m_book = next;
+    m_book = std::move(next);
     m_readAnswer.reset();
     return true;
 }
@@ -187,7 +187,7 @@ UpdateResponse DeviceState::Update(const UpdateRequest& req, ByteView nonce)
     }
     Book proposed = intended;
     const bool held = HoldDelayed(proposed);
-    if (!Commit(proposed)) {
+    if (!Commit(std::move(proposed))) {
         rsp.result = ABIF_E_FAILED;
         return rsp;
     }
@@ -202,7 +202,7 @@ UpdateResponse DeviceState::Update(const UpdateRequest& req, ByteView nonce)
     return rsp;
 }
 
-uint32_t DeviceState::Write(const WriteRequest& req, ByteView nonce)
+uint32_t DeviceState::Write(WriteRequest&& req, ByteView nonce)
 {
     if (const uint32_t g = Gate(); g != ABIF_OK)
         return g;
@@ -211,11 +211,11 @@ uint32_t DeviceState::Write(const WriteRequest& req, ByteView nonce)
         return ABIF_E_BOOK_IN_USE;
     if (!Accepts(m_panelLock, req.auth, nonce))
         return ABIF_E_PASSWORD_NEEDED;
-    Book proposed = req.book.Canonical();
+    Book proposed = req.book.IsCanonical() ? std::move(req.book) : req.book.Canonical();
     if (!ValidateBook(proposed))
         return ABIF_E_LIMIT;
     const bool held = HoldDelayed(proposed);
-    if (!Commit(proposed))
+    if (!Commit(std::move(proposed)))
         return ABIF_E_FAILED;
     return held ? ABIF_E_DELAYED_START : ABIF_OK;
 }

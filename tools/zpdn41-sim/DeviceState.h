@@ -41,7 +41,7 @@ public:
     // The encoded read answer (result and book), kept ready between changes of the book.
     std::shared_ptr<const abif::Bytes> Read(const abif::Auth& auth, abif::ByteView nonce) const;
     abif::UpdateResponse Update(const abif::UpdateRequest& req, abif::ByteView nonce);
-    uint32_t Write(const abif::WriteRequest& req, abif::ByteView nonce);
+    uint32_t Write(abif::WriteRequest&& req, abif::ByteView nonce);
 
     Faults& faults() { return m_faults; }
 
@@ -49,7 +49,7 @@ private:
     uint32_t Gate() const; // busy / not ready answers that come before anything else
     bool Accepts(const std::optional<abif::Digest>& verifier, const abif::Auth& auth, abif::ByteView nonce) const;
     bool HoldDelayed(abif::Book& proposed) const;
-    bool Commit(const abif::Book& next);
+    bool Commit(abif::Book&& next);
 
     const std::string m_bookPath;
     mutable std::mutex m_mutex;

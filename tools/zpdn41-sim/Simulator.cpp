@@ -8,8 +8,8 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <random>
 #include <sstream>
+#include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -91,10 +91,13 @@ Fd BindUnix(const std::string& path)
 std::array<uint8_t, kNonceSize> Nonce()
 {
     std::array<uint8_t, kNonceSize> n{};
-    std::random_device rd;
-    for (size_t i = 0; i < n.size(); i += 4) {
-        const uint32_t v = rd();
-        std::memcpy(n.data() + i, &v, 4);
+    size_t got = 0;
+    while (got < n.size()) {
+        const ssize_t r = getrandom(n.data() + got, n.size() - got, 0);
+        if (r > 0)
+            got += static_cast<size_t>(r);
+        else if (errno != EINTR)
+            std::abort(); // no randomness: a predictable nonce would make the proofs replayable
     }
     return n;
 }
@@ -309,7 +312,7 @@ void Simulator::Session(Fd client)
                 break;
             }
             answerType = Msg::WriteRsp;
-            answer = EncodeResult(m_state.Write(req, hello.nonce));
+            answer = EncodeResult(m_state.Write(std::move(req), hello.nonce));
             break;
         }
         default:

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 
 bool ParseIdList(const std::string& text, std::set<uint16_t>& out);
@@ -81,6 +82,11 @@ int Usage(const std::string& error)
 
 int main(int argc, char** argv)
 {
+    // Each connection gets a short-lived thread: one heap for all of them, kept rather than
+    // trimmed, lets a session reuse the pages of the last one instead of faulting in new ones.
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
     SimOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];

@@ -6,7 +6,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <string>
-#include <thread>
+#include <functional>
+#include <pthread.h>
 #include <vector>
 
 using namespace abif;
@@ -17,7 +18,6 @@ constexpr uint8_t kDeviceMagic[4] = {'A', 'B', 'D', 'V'};
 constexpr uint8_t kPasswordMagic[4] = {'A', 'B', 'P', 'W'};
 constexpr size_t kMaxAddress = 255;
 constexpr int kDefaultTimeoutMs = 5000;
-constexpr unsigned kMaxWriters = 32;
 
 struct Target
 {
@@ -134,7 +134,8 @@ void TakePrinterKinds(AbifData& data, Book&& fromDevice)
     }
 }
 
-uint32_t WriteOne(const Book& book, AbifDeviceItem& item)
+// bookBytes: the serialised printer book, made once for all devices of a write.
+uint32_t WriteOne(ByteView bookBytes, AbifDeviceItem& item)
 {
     if (!item.address || item.connection != ABIF_CONNECT_NETWORK || (item.panelLock > 9999 && item.panelLock != 0xFFFF))
         return ABIF_E_INVALID_ARGUMENT;
@@ -144,20 +145,81 @@ uint32_t WriteOne(const Book& book, AbifDeviceItem& item)
     const uint32_t rc = Open(t, s);
     if (rc != ABIF_OK)
         return rc == ABIF_E_COMMUNICATION ? ABIF_E_CONNECTION : rc;
-    WriteRequest req;
-    req.book = book;
+    Auth auth;
     if (item.panelLock != 0xFFFF) {
         char digits[8];
         std::snprintf(digits, sizeof digits, "%04u", static_cast<unsigned>(item.panelLock));
-        req.auth.present = true;
-        req.auth.proof = AuthProof(SecretVerifier(digits), s.hello.nonce);
+        auth.present = true;
+        auth.proof = AuthProof(SecretVerifier(digits), s.hello.nonce);
     }
+    // A write request is the panel lock proof followed by the book.
+    const Bytes authBytes = EncodeAuth(auth);
+    Msg type;
     Bytes answer;
-    const uint32_t ex = Exchange(s, Msg::WriteReq, EncodeWriteRequest(req), Msg::WriteRsp, answer);
-    if (ex != ABIF_OK)
-        return ex == ABIF_E_COMMUNICATION ? ABIF_E_CONNECTION : ex;
+    if (!SendFrameParts(s.fd.Get(), Msg::WriteReq, {authBytes, bookBytes}, s.deadline) ||
+        !RecvFrame(s.fd.Get(), type, answer, s.deadline))
+        return ABIF_E_CONNECTION;
     uint32_t result = ABIF_E_CONNECTION;
-    return ParseResult(answer, result, nullptr) ? result : ABIF_E_CONNECTION;
+    if (!ParseResult(answer, result, nullptr))
+        return ABIF_E_CONNECTION;
+    if (type == Msg::Error)
+        return result != ABIF_OK ? result : ABIF_E_CONNECTION;
+    return type == Msg::WriteRsp ? result : ABIF_E_CONNECTION;
+}
+
+// Threads with a small stack: a hundred of them start and end without mapping and
+// unmapping a full default stack each (glibc keeps small stacks for reuse).
+class SmallStackPool
+{
+public:
+    SmallStackPool(const std::function<void()>& job, unsigned count) : m_job(job)
+    {
+        constexpr size_t kStack = 256 * 1024; // room for a name lookup; a hundred fit glibc's stack cache
+        pthread_attr_t attr;
+        if (pthread_attr_init(&attr) != 0)
+            return;
+        pthread_attr_setstacksize(&attr, kStack);
+        m_threads.reserve(count);
+        for (unsigned i = 0; i < count; ++i) {
+            pthread_t t{};
+            if (pthread_create(&t, &attr, &SmallStackPool::Run, this) != 0)
+                break;
+            m_threads.push_back(t);
+        }
+        pthread_attr_destroy(&attr);
+    }
+    ~SmallStackPool()
+    {
+        for (const pthread_t t : m_threads)
+            pthread_join(t, nullptr);
+    }
+    SmallStackPool(const SmallStackPool&) = delete;
+    SmallStackPool& operator=(const SmallStackPool&) = delete;
+
+private:
+    static void* Run(void* self)
+    {
+        static_cast<SmallStackPool*>(self)->m_job();
+        return nullptr;
+    }
+
+    const std::function<void()>& m_job;
+    std::vector<pthread_t> m_threads;
+};
+
+// Devices written at once. A device mostly waits (network, storing its book), so a thread
+// each is cheap; the bound only keeps a very long list from opening hundreds of sockets.
+unsigned MaxWriters()
+{
+    constexpr unsigned kDefault = 128;
+    const char* env = std::getenv("ABIFLINK_MAX_WRITERS");
+    if (env && *env) {
+        char* end = nullptr;
+        const long v = std::strtol(env, &end, 10);
+        if (end && *end == 0 && v >= 1 && v <= 1024)
+            return static_cast<unsigned>(v);
+    }
+    return kDefault;
 }
 
 } // namespace
@@ -293,14 +355,19 @@ int AbifDevice_WriteData(unsigned char* /*device*/, ABIF_DATA data, int /*flags*
 {
     if (!data || !items || count <= 0)
         return Result(ABIF_E_INVALID_ARGUMENT);
-    const Book book = data->book.Only(kPrinterKinds).Canonical();
+    Bytes bookBytes;
+    try {
+        bookBytes = SerializeBook(data->book.Only(kPrinterKinds).Canonical(), kPrinterKinds);
+    } catch (const std::bad_alloc&) {
+        return Result(ABIF_E_FAILED);
+    }
     std::atomic<int> nextItem{0};
     std::atomic<bool> allOk{true};
-    auto work = [&] {
+    const std::function<void()> work = [&] {
         for (int i = nextItem++; i < count; i = nextItem++) {
             uint32_t status = ABIF_E_FAILED;
             try {
-                status = WriteOne(book, items[i]);
+                status = WriteOne(bookBytes, items[i]);
             } catch (const std::exception&) {
                 status = ABIF_E_FAILED;
             }
@@ -310,17 +377,11 @@ int AbifDevice_WriteData(unsigned char* /*device*/, ABIF_DATA data, int /*flags*
         }
     };
     // A bounded pool: each worker takes the next device until none is left.
-    const unsigned workers = std::min<unsigned>(kMaxWriters, static_cast<unsigned>(count));
-    std::vector<std::thread> pool;
-    try {
-        for (unsigned w = 1; w < workers; ++w)
-            pool.emplace_back(work);
-    } catch (const std::system_error&) {
-        // fewer threads than wished: the ones started and this one share the work
+    const unsigned workers = std::min<unsigned>(MaxWriters(), static_cast<unsigned>(count));
+    {
+        SmallStackPool pool(work, workers - 1); // fewer threads than wished: the rest share the work
+        work();
     }
-    work();
-    for (std::thread& th : pool)
-        th.join();
     return allOk ? ABIF_OK : Result(ABIF_E_FAILED);
 }
 

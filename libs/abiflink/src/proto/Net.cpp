@@ -1,6 +1,7 @@
 #include "Net.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <netdb.h>
@@ -193,27 +194,51 @@ bool RecvExact(int fd, uint8_t* out, size_t size, Deadline deadline)
 
 bool SendFrame(int fd, Msg type, ByteView payload, Deadline deadline)
 {
-    // Header and payload go out in one call without copying the payload.
+    return SendFrameParts(fd, type, {payload}, deadline);
+}
+
+bool SendFrameParts(int fd, Msg type, std::initializer_list<ByteView> parts, Deadline deadline)
+{
+    // Header and payload parts go out through one gathering call, without copying the parts.
+    constexpr size_t kMaxParts = 4;
+    size_t total = 0;
+    for (const ByteView p : parts)
+        total += p.size();
+    if (parts.size() > kMaxParts || total > kMaxPayload)
+        return false;
     Bytes header = MakeFrame(type, {});
-    PutLe32(header.data() + 8, static_cast<uint32_t>(payload.size()));
-    iovec iov[2] = {{header.data(), header.size()}, {const_cast<uint8_t*>(payload.data()), payload.size()}};
-    msghdr msg{};
-    msg.msg_iov = iov;
-    msg.msg_iovlen = payload.empty() ? 1 : 2;
-    ssize_t n;
-    do
-        n = sendmsg(fd, &msg, MSG_NOSIGNAL | MSG_DONTWAIT);
-    while (n < 0 && errno == EINTR);
-    if (n < 0) {
-        if (errno != EAGAIN && errno != EWOULDBLOCK)
+    PutLe32(header.data() + 8, static_cast<uint32_t>(total));
+    std::array<ByteView, kMaxParts + 1> views{};
+    views[0] = header;
+    size_t count = 1;
+    for (const ByteView p : parts)
+        if (!p.empty())
+            views[count++] = p;
+    size_t first = 0; // the first view not yet sent whole
+    while (first < count) {
+        std::array<iovec, kMaxParts + 1> iov{};
+        for (size_t i = first; i < count; ++i)
+            iov[i - first] = {const_cast<uint8_t*>(views[i].data()), views[i].size()};
+        msghdr msg{};
+        msg.msg_iov = iov.data();
+        msg.msg_iovlen = count - first;
+        const ssize_t n = sendmsg(fd, &msg, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if ((errno == EAGAIN || errno == EWOULDBLOCK) && WaitFor(fd, POLLOUT, deadline))
+                continue;
             return false;
-        n = 0;
+        }
+        auto sent = static_cast<size_t>(n);
+        while (first < count && sent >= views[first].size()) {
+            sent -= views[first].size();
+            ++first;
+        }
+        if (first < count)
+            views[first] = views[first].subspan(sent);
     }
-    const auto sent = static_cast<size_t>(n);
-    if (sent < header.size()) {
-        return SendAll(fd, ByteView(header).subspan(sent), deadline) && SendAll(fd, payload, deadline);
-    }
-    return SendAll(fd, payload.subspan(sent - header.size()), deadline);
+    return true;
 }
 
 bool RecvFrame(int fd, Msg& type, Bytes& payload, Deadline deadline)

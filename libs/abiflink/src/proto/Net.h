@@ -4,6 +4,7 @@
 #include "Protocol.h"
 
 #include <chrono>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -47,6 +48,8 @@ Fd ConnectUnix(const std::string& path, Deadline deadline);
 bool SendAll(int fd, ByteView data, Deadline deadline);
 bool RecvExact(int fd, uint8_t* out, size_t size, Deadline deadline);
 bool SendFrame(int fd, Msg type, ByteView payload, Deadline deadline);
+// One frame whose payload is the parts one after another (at most four).
+bool SendFrameParts(int fd, Msg type, std::initializer_list<ByteView> parts, Deadline deadline);
 // Reads one frame; a malformed header or an oversized payload fails without reading on.
 bool RecvFrame(int fd, Msg& type, Bytes& payload, Deadline deadline);
 
