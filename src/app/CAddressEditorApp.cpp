@@ -11,6 +11,7 @@
 #include "gateway/CAdrInputOutput.h"
 #include "app/FileCommandDialogs.h"
 #include "app/LibraryDialogs.h"
+#include "distribution/DistributionCommand.h"
 #include "resources/StringTable.h"
 #include "scansetup/CDocShareOps.h"
 #include "scansetup/CQuickSettingFile.h"
@@ -176,6 +177,7 @@ bool CAddressEditorApp::CreateMainFrame()
     m_ui->SetParent(m_frame.get());
     m_document->SetViews(m_frame.get());
     abe::InstallFileCommandDialogs(*m_document, *m_ui, [this] { return static_cast<QWidget*>(m_frame.get()); });
+    abe::InstallDistribution(*m_document, *m_ui, [this] { return static_cast<QWidget*>(m_frame.get()); });
     m_frame->InitialUpdateAndShow();
     SetAppWindow(m_frame.get());
     return true;

@@ -105,6 +105,9 @@ public:
     // The "EMail Message Settings" dialog: true for OK, with the edited texts in `subComm`.
     using SubCommEditor = std::function<bool(CAdrSubComm& subComm)>;
     void SetSubCommEditor(SubCommEditor editor);
+    // The "Distribute Address Book" dialog, run on a copy of the current data.
+    using Distributor = std::function<void(const CAdrData& data, CUserInfo& userInfo)>;
+    void SetDistributor(Distributor distributor);
     bool OnFileCommand(int id);
     bool IsFileCommandEnabled(int id, bool* handled) const;
     void OnNewPcFaxFile();
@@ -115,6 +118,7 @@ public:
     void OnRestore();
     void OnCheckForUpdate();
     void OnMessageSettings();
+    void OnDistribute();
 
     // Read access for the views, dialogs and tests.
     const CAdrHistory& History() const { return m_history; }
@@ -194,4 +198,5 @@ private:
     abe::IDocFileGateway* Files();
     std::unique_ptr<abe::IDocFileGateway> m_files;
     SubCommEditor m_editSubComm;
+    Distributor m_distribute;
 };

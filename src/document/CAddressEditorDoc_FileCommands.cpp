@@ -1,5 +1,5 @@
 // The file commands of the document: new and open PC fax book, import, export, backup, restore,
-// the reload from the device and the e-mail message defaults.
+// the reload from the device, the e-mail message defaults and the hand-off to the distribution.
 #include "document/CAddressEditorDoc.h"
 
 #include "document/CAdrIoFileGateway.h"
@@ -82,6 +82,11 @@ void CAddressEditorDoc::SetSubCommEditor(SubCommEditor editor)
     m_editSubComm = std::move(editor);
 }
 
+void CAddressEditorDoc::SetDistributor(Distributor distributor)
+{
+    m_distribute = std::move(distributor);
+}
+
 bool CAddressEditorDoc::OnFileCommand(int id)
 {
     using namespace abe;
@@ -116,6 +121,10 @@ bool CAddressEditorDoc::OnFileCommand(int id)
     case ID_TOOL_MESSAGE_SETTINGS:
         if (m_bPrinterOnline)
             OnMessageSettings();
+        return true;
+    case ID_FILE_DISTRIBUTE:
+        if (m_nConnectType == 0 || m_nConnectType == 1)
+            OnDistribute();
         return true;
     default:
         // Customize View, Search and Sort belong to the list view: the frame passes them on.
@@ -360,4 +369,21 @@ void CAddressEditorDoc::OnMessageSettings()
             m_bPrinterModified = 1;
         m_history.EndStep();
     }
+}
+
+void CAddressEditorDoc::OnDistribute()
+{
+    if (!m_distribute)
+        return;
+    // Unsaved printer changes may go to this device first; with No the other devices get
+    // the data on the PC and this device keeps its own.
+    if (m_bPrinterModified &&
+        m_ui->Message(kAskOverwriteDevice, abe::MsgButtons::YesNo, abe::MsgIcon::Question) == abe::IDYES)
+        SaveAll();
+
+    CAdrData w;
+    m_history.CopyCurrent(&w);
+    m_distribute(w, m_userInfo);
+    // The writes went to other devices: the gateway is pointed back at this one.
+    m_io->SetDestinationDevice(m_nConnectType, m_strDeviceAddress);
 }

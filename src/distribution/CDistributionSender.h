@@ -1,0 +1,51 @@
+#pragma once
+
+#include "distribution/CDistDeviceList.h"
+
+#include <abiflink.h>
+
+#include <QObject>
+
+#include <functional>
+#include <thread>
+#include <vector>
+
+class CAdrData;
+class CAdrInputOutput;
+
+// Runs one multi-device write off the user-interface thread: the write waits on every device
+// (up to the library's time-out), and the dialog keeps painting meanwhile. Finished arrives on
+// the sender's thread with one result per item. Only one write runs at a time; the destructor
+// waits for a running one.
+class CDistributionSender : public QObject
+{
+    Q_OBJECT
+public:
+    // The write itself: the data, the items and their count, as CAdrInputOutput::WriteDevices.
+    using Writer = std::function<quint16(const CAdrData& data, AbifDeviceItem* items, quint16 count)>;
+
+    explicit CDistributionSender(Writer writer, QObject* parent = nullptr);
+    ~CDistributionSender() override;
+    CDistributionSender(const CDistributionSender&) = delete;
+    CDistributionSender& operator=(const CDistributionSender&) = delete;
+
+    // The gateway's write. The gateway must not be used elsewhere while a write runs.
+    static Writer GatewayWriter(CAdrInputOutput& io);
+
+    // Starts a write of `data` to `items`; false while one runs or when there is nothing to send.
+    bool Start(const CAdrData& data, std::vector<CDistDeviceList::SendItem> items);
+    bool IsRunning() const { return m_running; }
+
+    // Builds the library's items: addresses point into `items`, statuses are set to "pending".
+    static std::vector<AbifDeviceItem> MakeDeviceItems(const std::vector<CDistDeviceList::SendItem>& items);
+
+Q_SIGNALS:
+    void Finished(const std::vector<CDistDeviceList::SendResult>& results);
+
+private:
+    void OnWorkerDone(std::vector<CDistDeviceList::SendResult> results);
+
+    Writer m_writer;
+    std::thread m_thread;
+    bool m_running = false;
+};

@@ -1,0 +1,204 @@
+// The distribution against several zpdn41-sim processes side by side on loopback addresses of
+// this process: a search of the loopback broadcast fills the list, devices are added by hand
+// (one IPv6, one that nobody serves), and one send writes the book through the real library
+// to all of them, with a status per device.
+#include "DistSim.h"
+#include "common/ScriptedPrompt.h"
+
+#include "app/CUserInfo.h"
+#include "distribution/CDistListModel.h"
+#include "distribution/CDlgDistribution.h"
+#include "gateway/CAdrInputOutput.h"
+#include "model/CAdrData.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+CAdrData Book()
+{
+    CAdrData data;
+    for (quint16 id = 1; id <= 3; ++id) {
+        CAdrMemberAioFax fax;
+        fax.SetID(id);
+        fax.SetName(u"Fax %1"_s.arg(id));
+        fax.SetNumber(u"0123%1"_s.arg(id));
+        data.PutAioFax(&fax);
+    }
+    CAdrMemberAioEmail mail;
+    mail.SetID(1);
+    mail.SetName(u"Mail"_s);
+    mail.SetAddress(u"mail@example.org"_s);
+    data.PutAioEmail(&mail);
+    return data;
+}
+
+} // namespace
+
+class TestDistributionDevices : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void searchSendAndResend();
+
+private:
+    int RowOf(const QString& address) const;
+    QString StatusOf(const QString& address) const;
+    void Send(int expectedCount);
+
+    QTemporaryDir m_dir;
+    DistSim m_simA, m_simB, m_simC, m_sim6;
+    bool m_ipv6 = false;
+    CUserInfo m_userInfo;
+    ScriptedPrompt m_prompt;
+    std::unique_ptr<CAdrInputOutput> m_io;
+    std::unique_ptr<CDlgDistribution> m_dlg;
+    CDistListModel* m_model = nullptr;
+};
+
+void TestDistributionDevices::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(u"user"_s));
+    // The library reaches the devices on this process's port, quickly giving up on silence.
+    qputenv("ABIFLINK_PORT", QByteArray::number(DistSim::Port()));
+    qputenv("ABIFLINK_TIMEOUT_MS", "3000");
+
+    QVERIFY(m_simA.Start(DistSim::Address(2), u"ZP-A"_s));
+    QVERIFY(m_simB.Start(DistSim::Address(3), u"ZP-B"_s));
+    QVERIFY(m_simC.Start(DistSim::Address(4), u"ZP-C"_s));
+    // Panel lock passwords go through the control socket, never on a command line.
+    QCOMPARE(m_simB.Control(u"panel-lock 4321"_s), u"ok"_s);
+    QCOMPARE(m_simC.Control(u"panel-lock 1111"_s), u"ok"_s);
+    m_ipv6 = m_sim6.Start(u"::1"_s, u"ZP-6"_s, false);
+
+    // The search asks the loopback broadcast only, on this process's SNMP port.
+    m_userInfo.SetSubnet(u"127.255.255.255"_s);
+    m_userInfo.SetDiscoveryTimeOut(2);
+    m_userInfo.SetCommunityName(u"public"_s);
+
+    m_io = std::make_unique<CAdrInputOutput>();
+    m_dlg =
+        std::make_unique<CDlgDistribution>(Book(), CDistributionSender::GatewayWriter(*m_io), &m_userInfo, &m_prompt);
+    m_dlg->SetSearchOverrides(qEnvironmentVariable("ABE_BIN_DIR"), DistSim::Port());
+    m_model = qobject_cast<CDistListModel*>(m_dlg->findChild<QTreeView*>(u"lstDevices"_s)->model());
+    m_dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+}
+
+void TestDistributionDevices::cleanupTestCase()
+{
+    m_dlg.reset();
+    m_io.reset();
+}
+
+int TestDistributionDevices::RowOf(const QString& address) const
+{
+    for (int i = 0; i < m_model->rowCount(); ++i) {
+        if (m_model->List().At(i).item.strAddress == address)
+            return i;
+    }
+    return -1;
+}
+
+QString TestDistributionDevices::StatusOf(const QString& address) const
+{
+    const int row = RowOf(address);
+    return row < 0 ? u"(not listed)"_s : m_model->data(m_model->index(row, CDistListModel::kStatus)).toString();
+}
+
+void TestDistributionDevices::Send(int expectedCount)
+{
+    m_prompt.answerNext(abe::IDYES);
+    m_dlg->findChild<QPushButton*>(u"btnSend"_s)->click();
+    QCOMPARE(m_prompt.shown.last().text, abe::FormatStr(155, {QString::number(expectedCount)}));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->IsSending(), 30000);
+}
+
+void TestDistributionDevices::searchSendAndResend()
+{
+    const QString a = m_simA.address(), b = m_simB.address(), c = m_simC.address();
+    const QString unreachable = DistSim::Address(9);
+
+    // Devices added by hand before the search survive it.
+    QVERIFY(m_model->AddManual(unreachable) >= 0);
+    if (m_ipv6)
+        QVERIFY(m_model->AddManual(u"::1"_s) >= 0);
+
+    m_dlg->findChild<QPushButton*>(u"btnSearch"_s)->click();
+    QTRY_VERIFY(m_dlg->IsSearching());
+    QVERIFY(!m_dlg->findChild<QPushButton*>(u"btnSend"_s)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->IsSearching(), 20000);
+    for (const auto& [address, name] : {std::pair{a, u"ZP-A"_s}, {b, u"ZP-B"_s}, {c, u"ZP-C"_s}}) {
+        const int row = RowOf(address);
+        QVERIFY2(row >= 0, qPrintable(address));
+        QCOMPARE(m_model->List().At(row).item.strName, name);
+        QCOMPARE(m_model->List().At(row).item.bManual, 0);
+    }
+    QVERIFY(RowOf(unreachable) >= 0);
+    QCOMPARE(m_model->List().At(RowOf(unreachable)).item.bManual, 1);
+
+    // B gets its right panel lock password, C a wrong one; all of ours are ticked.
+    QList<int> ours;
+    for (const QString& address : {a, b, c, unreachable})
+        ours.append(RowOf(address));
+    if (m_ipv6)
+        ours.append(RowOf(u"::1"_s));
+    QCOMPARE(m_model->ApplySettings(ours, QString(), true), CDistDeviceList::ApplyResult::Applied);
+    m_model->ApplySettings({RowOf(b)}, u"4321"_s, true);
+    m_model->ApplySettings({RowOf(c)}, u"9999"_s, true);
+
+    Send(int(ours.size()));
+    QCOMPARE(StatusOf(a), abe::Str(158));
+    QCOMPARE(StatusOf(b), abe::Str(158));
+    QCOMPARE(StatusOf(c), abe::Str(159));
+    QCOMPARE(StatusOf(unreachable), abe::Str(162));
+    if (m_ipv6) {
+        QCOMPARE(StatusOf(u"::1"_s), abe::Str(158));
+        QCOMPARE(m_sim6.Count(u"Fax"_s), 3);
+    }
+    QCOMPARE(m_prompt.ids().last(), 165);
+    QCOMPARE(m_simA.Count(u"Fax"_s), 3);
+    QCOMPARE(m_simA.Count(u"EMail"_s), 1);
+    QCOMPARE(m_simB.Count(u"Fax"_s), 3);
+    QCOMPARE(m_simC.Count(u"Fax"_s), 0); // refused: nothing written
+    QVERIFY(!m_model->List().At(RowOf(a)).checked);
+    QVERIFY(m_model->List().At(RowOf(c)).checked);
+
+    // A new search keeps every row's password, status and tick.
+    m_dlg->findChild<QPushButton*>(u"btnSearch"_s)->click();
+    QTRY_VERIFY(m_dlg->IsSearching());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->IsSearching(), 20000);
+    QCOMPARE(StatusOf(b), abe::Str(158));
+    QCOMPARE(m_model->List().At(RowOf(b)).item.nPassword, 4321);
+    QCOMPARE(StatusOf(c), abe::Str(159));
+    QVERIFY(m_model->List().At(RowOf(c)).checked);
+    QCOMPARE(StatusOf(unreachable), abe::Str(162));
+
+    // With C's right password the second send reaches C and fails again only for the silent one.
+    m_model->ApplySettings({RowOf(c)}, u"1111"_s, true);
+    Send(2);
+    QCOMPARE(StatusOf(c), abe::Str(158));
+    QCOMPARE(m_simC.Count(u"Fax"_s), 3);
+    QCOMPARE(StatusOf(unreachable), abe::Str(162));
+    QCOMPARE(m_prompt.ids().last(), 165);
+
+    // Only the silent device is still ticked; without it there is nothing to send.
+    m_model->SetChecked(RowOf(unreachable), false);
+    QVERIFY(!m_dlg->findChild<QPushButton*>(u"btnSend"_s)->isEnabled());
+}
+
+QTEST_MAIN(TestDistributionDevices)
+#include "TestDistributionDevices.moc"
