@@ -3,15 +3,22 @@
 // (one IPv6, one that nobody serves), and one send writes the book through the real library
 // to all of them, with a status per device.
 #include "DistSim.h"
+#include "app/ModalDriver.h"
 #include "common/ScriptedPrompt.h"
+#include "document/DocFakes.h"
 
 #include "app/CUserInfo.h"
+#include "app/ConfigRecord.h"
 #include "distribution/CDistListModel.h"
 #include "distribution/CDlgDistribution.h"
+#include "distribution/DistributionCommand.h"
+#include "document/CAdrIoGateway.h"
+#include "document/CommandIds.h"
 #include "gateway/CAdrInputOutput.h"
 #include "model/CAdrData.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -52,6 +59,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void searchSendAndResend();
+    void commandSendsUnsavedData();
 
 private:
     int RowOf(const QString& address) const;
@@ -72,6 +80,10 @@ void TestDistributionDevices::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(u"user"_s));
+    // The editor's default PC fax file lives in Documents below this home.
+    qputenv("HOME", QFile::encodeName(m_dir.filePath(u"home"_s)));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(u"home/.config"_s)));
+    qunsetenv("XDG_DOCUMENTS_DIR");
     // The library reaches the devices on this process's port, quickly giving up on silence.
     qputenv("ABIFLINK_PORT", QByteArray::number(DistSim::Port()));
     qputenv("ABIFLINK_TIMEOUT_MS", "3000");
@@ -198,6 +210,61 @@ void TestDistributionDevices::searchSendAndResend()
     // Only the silent device is still ticked; without it there is nothing to send.
     m_model->SetChecked(RowOf(unreachable), false);
     QVERIFY(!m_dlg->findChild<QPushButton*>(u"btnSend"_s)->isEnabled());
+}
+
+void TestDistributionDevices::commandSendsUnsavedData()
+{
+    // The editor is connected to A; B is another device without a panel lock.
+    QCOMPARE(m_simB.Control(u"panel-lock none"_s), u"ok"_s);
+    ConfigRecord config;
+    config.deviceAccess = 1;
+    config.newIdAssignment = 1;
+    QVERIFY(m_userInfo.SetConfig(config));
+    FakeUi ui;
+    FakeViews views;
+    CAddressEditorDoc::Services services;
+    services.ui = &ui;
+    services.io = std::make_unique<abe::CAdrIoGateway>(std::make_unique<CAdrInputOutput>());
+    services.commandLine.ParseCommandLine({u"-NET"_s, m_simA.address()});
+    CAddressEditorDoc doc(std::move(services));
+    QVERIFY(doc.InitialLoad());
+    doc.SetViews(&views);
+    QVERIFY(doc.IsPrinterOnline());
+    const int onA = m_simA.Count(u"Fax"_s);
+    abe::InstallDistribution(doc, ui, {});
+
+    // One more fax entry, not saved; the command's question is answered No.
+    ui.aioFax = [](const CAdrData&, CAdrMemberAioFax& r, QList<quint16>&) {
+        r.SetName(u"Unsaved"_s);
+        r.SetNumber(u"555"_s);
+        return true;
+    };
+    doc.OnNewRecord(ADR_AIOFAX);
+    QVERIFY(doc.IsPrinterModified());
+    ui.prompt.answerNext(abe::IDNO);
+
+    bool ran = false;
+    OnNextModal<CDlgDistribution>([&](CDlgDistribution* dlg) {
+        ran = true;
+        auto* model = qobject_cast<CDistListModel*>(dlg->findChild<QTreeView*>(u"lstDevices"_s)->model());
+        model->SetChecked(model->AddManual(m_simB.address()), true);
+        ui.prompt.answerNext(abe::IDYES);
+        dlg->findChild<QPushButton*>(u"btnSend"_s)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->IsSending(), 30000);
+        dlg->reject();
+    });
+    QVERIFY(doc.OnCommand(abe::ID_FILE_DISTRIBUTE));
+    QVERIFY(ran);
+    QCOMPARE(ui.prompt.ids().mid(ui.prompt.ids().size() - 3), (QList<int>{117, 155, 164}));
+    // B got the data on the PC; A keeps its own until it is saved.
+    QCOMPARE(m_simB.Count(u"Fax"_s), onA + 1);
+    QCOMPARE(m_simA.Count(u"Fax"_s), onA);
+    QVERIFY(doc.IsPrinterModified());
+
+    // The gateway points at A again: saving reaches A.
+    doc.SaveAll();
+    QVERIFY(!doc.IsPrinterModified());
+    QCOMPARE(m_simA.Count(u"Fax"_s), onA + 1);
 }
 
 QTEST_MAIN(TestDistributionDevices)
