@@ -76,7 +76,7 @@ CDlgDistribution::CDlgDistribution(const CAdrData& data, CDistributionSender::Wr
     m_lstDevices->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_lstDevices->setSortingEnabled(false);
     QHeaderView* header = m_lstDevices->header();
-    header->setStretchLastSection(false);
+    header->setStretchLastSection(true); // the status texts get the rest of the width
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     header->setSortIndicator(-1, Qt::AscendingOrder);
@@ -91,6 +91,7 @@ CDlgDistribution::CDlgDistribution(const CAdrData& data, CDistributionSender::Wr
     // The panel lock password: digits only, at most four, never shown.
     m_edtPassword->setEchoMode(QLineEdit::Password);
     m_edtPassword->setMaxLength(4);
+    m_edtPassword->setMaximumWidth(m_edtPassword->fontMetrics().averageCharWidth() * 12);
     m_edtPassword->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_edtPassword));
     m_edtPassword->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -198,7 +199,8 @@ void CDlgDistribution::OnStartSearch()
     settings.libraryFolder = m_moduleFolder;
     settings.snmpPort = m_snmpPort;
     m_model->BeginSearch();
-    m_search->Start(settings);
+    if (!m_search->Start(settings))
+        m_model->EndSearch();
     UpdateEnabling();
 }
 

@@ -210,6 +210,17 @@ void TestDistributionDevices::searchSendAndResend()
     // Only the silent device is still ticked; without it there is nothing to send.
     m_model->SetChecked(RowOf(unreachable), false);
     QVERIFY(!m_dlg->findChild<QPushButton*>(u"btnSend"_s)->isEnabled());
+
+    // Closing during a search stops it; the devices added by hand are back and nothing arrives later.
+    m_dlg->findChild<QPushButton*>(u"btnSearch"_s)->click();
+    QTRY_VERIFY(m_dlg->IsSearching());
+    m_dlg->reject();
+    QVERIFY(!m_dlg->IsSearching());
+    QVERIFY(!m_dlg->isVisible());
+    QVERIFY(RowOf(unreachable) >= 0);
+    const int rows = m_model->rowCount();
+    QTest::qWait(2500);
+    QCOMPARE(m_model->rowCount(), rows);
 }
 
 void TestDistributionDevices::commandSendsUnsavedData()
