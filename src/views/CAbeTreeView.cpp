@@ -244,3 +244,22 @@ void CAbeTreeView::contextMenuEvent(QContextMenuEvent* event)
         delete menu;
     }
 }
+
+int CAbeTreeView::NodeKindAt(const QPoint& viewportPos) const
+{
+    return GetNodeKind(itemAt(viewportPos));
+}
+
+void CAbeTreeView::SetDropHighlight(int nodeKind)
+{
+    if (QTreeWidgetItem* old = Node(m_dropHighlight)) {
+        old->setBackground(0, QBrush());
+        old->setForeground(0, QBrush());
+    }
+    m_dropHighlight = 0;
+    if (QTreeWidgetItem* item = Node(nodeKind)) {
+        item->setBackground(0, palette().brush(QPalette::Highlight));
+        item->setForeground(0, palette().brush(QPalette::HighlightedText));
+        m_dropHighlight = nodeKind;
+    }
+}
