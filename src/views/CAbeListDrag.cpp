@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
@@ -202,8 +203,6 @@ void CAbeListDrag::MoveTo(const QPoint& viewportPos)
     QTreeView* view = m_list.ListControl();
     const QPoint global = view->viewport()->mapToGlobal(viewportPos);
     MoveImage(global);
-    if (m_image)
-        m_image->hide();
 
     const auto clearRow = [this, view] {
         if (m_dropRow >= 0) {
@@ -248,8 +247,6 @@ void CAbeListDrag::MoveTo(const QPoint& viewportPos)
         clearNode();
     }
     SetCursorId(allowed ? kCursorDrop : kCursorNoDrop);
-    if (m_image)
-        m_image->show();
 }
 
 int CAbeListDrag::EndDrag()
@@ -310,12 +307,17 @@ void CAbeListDrag::AutoScroll()
     if (row < 0)
         return;
     const int top = view->indexAt(QPoint(1, 1)).row();
-    QModelIndex bottomIndex = view->indexAt(QPoint(1, view->viewport()->height() - 1));
+    const QModelIndex bottomIndex = view->indexAt(QPoint(1, view->viewport()->height() - 1));
     const int bottom = bottomIndex.isValid() ? bottomIndex.row() : m_list.RowCount() - 1;
+    // One row: one step per item, or a row's height per pixel.
+    QScrollBar* bar = view->verticalScrollBar();
+    const int step = view->verticalScrollMode() == QAbstractItemView::ScrollPerItem
+                         ? 1
+                         : view->visualRect(m_list.Model()->index(row, 0)).height();
     if (row == top && row > 0)
-        view->scrollTo(m_list.Model()->index(row - 1, 0), QAbstractItemView::PositionAtTop);
+        bar->setValue(bar->value() - step);
     else if (row == bottom && row < m_list.RowCount() - 1)
-        view->scrollTo(m_list.Model()->index(row + 1, 0), QAbstractItemView::PositionAtBottom);
+        bar->setValue(bar->value() + step);
     view->viewport()->update();
 }
 
