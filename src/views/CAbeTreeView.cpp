@@ -46,8 +46,10 @@ CAbeTreeView::CAbeTreeView(QWidget* parent) : QTreeWidget(parent)
     setUniformRowHeights(true);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    connect(this, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current, QTreeWidgetItem*) { Q_EMIT SelectedNodeChanged(GetNodeKind(current)); });
+    // A click makes the node current before it selects it: only the selection change tells the
+    // list the node it has to show.
+    connect(this, &QTreeWidget::itemSelectionChanged, this,
+            [this] { Q_EMIT SelectedNodeChanged(GetSelectedNodeKind()); });
 }
 
 void CAbeTreeView::OnInitialUpdate()

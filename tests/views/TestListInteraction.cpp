@@ -351,6 +351,17 @@ private Q_SLOTS:
         Drag().EndDrag();
     }
 
+    // A click on a tree node shows that node's rows at once.
+    void treeClickRefreshesList()
+    {
+        h->Open();
+        CAbeTreeView& tree = h->Tree();
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(tree.Node(NODE_AIOSERVER)).center());
+        QCOMPARE(tree.GetSelectedNodeKind(), int(NODE_AIOSERVER));
+        QCOMPARE(h->List().RowCount(), 2);
+        QCOMPARE(h->List().RowKey(0) & 0xFFFF0000u, ListKey::kAioServer);
+    }
+
     // Typed characters select the first row whose sorted column starts with them, in any case;
     // the buffer lives until the timer ends it.
     void typeAhead()
