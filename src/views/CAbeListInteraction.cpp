@@ -1,6 +1,5 @@
 #include "views/CAbeListInteraction.h"
 
-#include "document/CAdrTransfer.h"
 #include "document/CommandIds.h"
 #include "document/IDocumentViews.h"
 #include "model/CAdrData.h"
