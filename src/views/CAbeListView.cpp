@@ -4,6 +4,7 @@
 #include "document/IDocumentViews.h"
 #include "resources/StringTable.h"
 #include "views/CAbeDetailView.h"
+#include "views/CAbeListInteraction.h"
 #include "views/CAbeListModel.h"
 #include "views/CAbeTreeView.h"
 #include "views/CMainFrame.h"
@@ -298,6 +299,8 @@ CAbeListView::CAbeListView(QWidget* parent) : QWidget(parent)
     m_notice->setWordWrap(true);
     m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_notice->hide();
+
+    m_interaction = new CAbeListInteraction(*this);
 }
 
 CAbeListView::~CAbeListView() = default;

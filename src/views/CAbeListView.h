@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class CAbeListInteraction;
 class CAbeListModel;
 class CAbeDetailView;
 class CMainFrame;
@@ -29,6 +30,10 @@ public:
     void SetDocument(abe::IFrameDocument* document) { m_document = document; }
     void SetFrame(CMainFrame* frame) { m_frame = frame; }
     void SetDetailView(CAbeDetailView* detail) { m_detail = detail; }
+    abe::IFrameDocument* Document() const { return m_document; }
+    CMainFrame* Frame() const { return m_frame; }
+    // Context menus, drag and drop, type-ahead.
+    CAbeListInteraction* Interaction() const { return m_interaction; }
 
     void OnInitialUpdate();
 
@@ -99,6 +104,7 @@ private:
     QTreeView* m_list = nullptr;
     CAbeListModel* m_model = nullptr;
     QLabel* m_notice = nullptr;
+    CAbeListInteraction* m_interaction = nullptr;
     bool m_noticeShown = false;
     bool m_movingBack = false;
     bool m_rebuilding = false;

@@ -913,6 +913,11 @@ bool CMainFrame::ListIsActiveView() const
     return m_activeView == m_list;
 }
 
+bool CMainFrame::TreeIsActiveView() const
+{
+    return m_activeView == m_tree;
+}
+
 void CMainFrame::ListSetStatusText()
 {
     m_list->SetStatusText();

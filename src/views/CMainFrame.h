@@ -103,6 +103,7 @@ public:
     void ListDeleteRow(quint32 key) override;
     QList<quint32> ListSelectedKeys() const override;
     bool ListIsActiveView() const override;
+    bool TreeIsActiveView() const override;
     void ListSetStatusText() override;
     void DetailUpdate() override;
 
