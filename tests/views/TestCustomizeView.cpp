@@ -3,6 +3,7 @@
 #include "FrameHarness.h"
 #include "ViewFixtures.h"
 #include "app/CUserInfo.h"
+#include "app/ExternalOpen.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "document/CommandIds.h"
 #include "document/IDocumentViews.h"
@@ -148,6 +149,15 @@ void TestCustomizeView::opening()
     QVERIFY(!dialog.DownButton()->isEnabled());
     // Row data is the column id.
     QCOMPARE(dialog.RightList()->RowIDs(), (QList<quint16>{2, 3, 4, 5}));
+
+    QUrl opened;
+    abe::SetUrlOpener([&opened](const QUrl& url) {
+        opened = url;
+        return true;
+    });
+    QTest::mouseClick(dialog.findChild<QPushButton*>(u"helpButton"_s), Qt::LeftButton);
+    abe::SetUrlOpener({});
+    QCOMPARE(opened, abe::HelpTopicUrl(1011));
 }
 
 void TestCustomizeView::addKeepsMoveOrder()

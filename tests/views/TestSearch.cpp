@@ -2,6 +2,7 @@
 // search-bar filter.
 #include "FrameHarness.h"
 #include "ViewFixtures.h"
+#include "app/ExternalOpen.h"
 #include "common/ScriptedPrompt.h"
 #include "document/CommandIds.h"
 #include "document/IDocumentViews.h"
@@ -228,6 +229,7 @@ void TestSearch::dialogOpensResetAndOnce()
     CDlgSearch* dialog = h->List().SearchDialog();
     QVERIFY(dialog);
     dialog->SetPrompt(&m_prompt);
+    m_prompt.answerNext(IDNO); // a search that finds nothing must not go round for ever
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), u"Search"_s);
     QVERIFY(!dialog->isModal());
@@ -262,6 +264,23 @@ void TestSearch::dialogOpensResetAndOnce()
     QCOMPARE(dialog->OptionList()->count(), 5);
     QVERIFY(dialog->TextEdit()->text().isEmpty());
     QVERIFY(!dialog->NextButton()->isEnabled());
+
+    // Enter in the text is "Next" (the frame's Enter is for its own window).
+    QTest::keyClicks(dialog->TextEdit(), u"kim"_s);
+    QApplication::setActiveWindow(dialog); // offscreen activation is late otherwise
+    QTest::keyClick(dialog->TextEdit(), Qt::Key_Return);
+    QCOMPARE(SelectedName(), u"Kim"_s);
+    QVERIFY(dialog->isVisible());
+
+    // Help opens its own topic.
+    QUrl opened;
+    abe::SetUrlOpener([&opened](const QUrl& url) {
+        opened = url;
+        return true;
+    });
+    QTest::mouseClick(dialog->findChild<QPushButton*>(u"helpButton"_s), Qt::LeftButton);
+    abe::SetUrlOpener({});
+    QCOMPARE(opened, abe::HelpTopicUrl(1012));
 }
 
 void TestSearch::dialogClosesEveryWay_data()
@@ -362,6 +381,7 @@ void TestSearch::dialogSearch()
     QVERIFY(dialog);
     for (const int answer : answers)
         m_prompt.answerNext(answer);
+    m_prompt.answerNext(IDNO); // not used when all goes well; ends the search when not
     dialog->TextEdit()->setText(text);
     dialog->OptionList()->setCurrentIndex(option);
     (up ? dialog->UpButton() : dialog->DownButton())->setChecked(true);
