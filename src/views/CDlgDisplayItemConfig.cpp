@@ -22,7 +22,7 @@ constexpr int kStrFirstColumnTitle = 61213;
 constexpr quint16 kFirstChoosable = 2;
 constexpr quint16 kColumnCount = 16;
 constexpr quint16 kResetShown[] = {2, 3, 4, 5};
-constexpr int kListWidth = 200;
+constexpr int kListWidth = 220;
 
 // The first selected row, or -1.
 int FirstSelected(const CDlgListCtrl* list)
@@ -59,6 +59,9 @@ CDlgDisplayItemConfig::CDlgDisplayItemConfig(ColumnOrder& order, const std::vect
         list->setObjectName(QLatin1String(name));
         list->SetupColumns(false, QString(), 0, kListWidth);
         list->header()->hide();
+        list->header()->setSectionResizeMode(QHeaderView::Stretch);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setMinimumWidth(kListWidth);
         list->header()->setSectionsClickable(false);
         list->setDragEnabled(true);
         list->setDragDropMode(QAbstractItemView::DragOnly);

@@ -21,6 +21,7 @@ constexpr int kHelpContext = 1012;
 constexpr int kStrFirstOption = 61294; // "Any of these words" ... "End with these words"
 constexpr int kOptionCount = 5;
 constexpr int kStrContinueFromStart = 102;
+constexpr int kFieldWidth = 220;
 } // namespace
 
 CDlgSearch::CDlgSearch(CAbeListView* owner, QWidget* parent) : QDialog(parent), m_owner(owner)
@@ -39,6 +40,8 @@ CDlgSearch::CDlgSearch(CAbeListView* owner, QWidget* parent) : QDialog(parent), 
     m_options = new QComboBox(this);
     m_options->setObjectName(QStringLiteral("searchOption"));
     m_options->setEditable(false);
+    m_options->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_edit->setMinimumWidth(kFieldWidth);
     optionLabel->setBuddy(m_options);
 
     auto* from = new QGroupBox(abe::DlgStr(kDialogId, 1012), this);
