@@ -36,7 +36,7 @@ QString CleanFolder(const QString& folder)
 
 CSMBEasySettingCore::CSMBEasySettingCore(CScanShare& scanShare, CQuickSettingState& state, IUserPrompt& prompt,
                                          CAdrShareData& record)
-    : m_scanShare(scanShare), m_state(state), m_prompt(prompt), m_record(record)
+    : m_system(scanShare.System()), m_scanShare(m_system, prompt), m_state(state), m_prompt(prompt), m_record(record)
 {
     m_page1.sharedFolderReadOnly = true;
 }

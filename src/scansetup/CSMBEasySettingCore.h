@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/CAdrMemberAioServer.h"
+#include "scansetup/CScanShare.h"
+#include "scansetup/CShareSystemSnapshot.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +14,6 @@ class CAdrShareData;
 namespace abe {
 
 class CQuickSettingState;
-class CScanShare;
 class IUserPrompt;
 
 // The quick setting wizard without its widgets: the values and control states of its three
@@ -113,7 +114,10 @@ private:
     void ResetPage1();
     bool IsExistingFolder(const QString& path) const;
 
-    CScanShare& m_scanShare;
+    // The computer's shares and names are read once per wizard run: the pages ask on every
+    // keystroke and each answer would run the Samba tools.
+    CShareSystemSnapshot m_system;
+    CScanShare m_scanShare;
     CQuickSettingState& m_state;
     IUserPrompt& m_prompt;
     CAdrShareData& m_record;

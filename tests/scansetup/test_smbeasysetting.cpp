@@ -22,6 +22,38 @@ using namespace Qt::Literals::StringLiterals;
 
 using Core = CSMBEasySettingCore;
 
+namespace {
+
+// Counts how often the wizard makes the system list its shares.
+class CountingSystem : public IShareSystem
+{
+public:
+    explicit CountingSystem(IShareSystem& inner) : m_inner(inner) {}
+    int enumCalls = 0;
+    bool EnumShares(QList<ShareInfo>& shares) override { return ++enumCalls, m_inner.EnumShares(shares); }
+    int AddShare(const QString& n, const QString& f, const QString& c, const QString& a) override
+    {
+        return m_inner.AddShare(n, f, c, a);
+    }
+    int DeleteShare(const QString& n) override { return m_inner.DeleteShare(n); }
+    bool AccountExists(const QString& n) override { return m_inner.AccountExists(n); }
+    int AddAccount(const QString& n, const QString& p, const QString& c) override
+    {
+        return m_inner.AddAccount(n, p, c);
+    }
+    int GrantFolderAccess(const QString& f, const QString& a) override { return m_inner.GrantFolderAccess(f, a); }
+    int RevokeFolderAccess(const QString& f, const QString& a) override { return m_inner.RevokeFolderAccess(f, a); }
+    QString CurrentUserName() override { return m_inner.CurrentUserName(); }
+    QString ComputerName() override { return m_inner.ComputerName(); }
+    QString ComputerAddress() override { return m_inner.ComputerAddress(); }
+    SambaSettings ReadSambaSettings() override { return m_inner.ReadSambaSettings(); }
+
+private:
+    IShareSystem& m_inner;
+};
+
+} // namespace
+
 class TestSmbEasySetting : public QObject
 {
     Q_OBJECT
@@ -373,6 +405,20 @@ private Q_SLOTS:
         QVERIFY(!user.isEmpty());
         QCOMPARE(m_state.m_scanUserName, user);
         QVERIFY(!m_state.m_bScanUserCreated);
+    }
+
+    // Typing a folder letter by letter lists the shares once per wizard run, not per key.
+    void sharesAreListedOnce()
+    {
+        const QString scans = Folder(u"Scans"_s);
+        CountingSystem counting(*m_sys);
+        CScanShare share(counting, m_prompt);
+        Core core(share, m_state, m_prompt, m_record);
+        for (qsizetype n = 1; n <= scans.size(); ++n)
+            core.SetSaveInFolder(scans.left(n));
+        QVERIFY(core.CanLeavePage1());
+        QCOMPARE(core.NextFromPage1(), Core::Page3);
+        QCOMPARE(counting.enumCalls, 1);
     }
 
     // Failures of the save that follows are reported by the share operations.
