@@ -8,11 +8,11 @@
 // full data set against both empty. The figure is the ratio of the medians.
 #include "FrameHarness.h"
 #include "ViewFixtures.h"
+#include "common/SimDevice.h"
 #include "document/CAddressEditorDoc.h"
 #include "document/CAdrIoGateway.h"
 #include "document/DocFakes.h"
 #include "gateway/CAdrInputOutput.h"
-#include "gateway/SimDevice.h"
 #include "views/CDocumentFrameAdapter.h"
 
 #include <QApplication>

@@ -166,6 +166,7 @@ bool CAddressEditorApp::CreateMainFrame()
     services.commandLine.ParseCommandLine(arguments().mid(1));
     services.vistaOrLater = m_shareOps->NeedsElevation();
     m_document = std::make_unique<CAddressEditorDoc>(std::move(services));
+    m_ui->SetScanSetup(m_scanShare.get(), m_shareOps.get(), m_document.get());
     if (!m_document->InitialLoad())
         return false;
 

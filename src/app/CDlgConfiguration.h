@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/HelpContexts.h"
+
 #include <QDialog>
 #include <QtGlobal>
 
@@ -14,7 +16,7 @@ class CDlgConfiguration : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int kHelpContext = 1010;
+    static constexpr int kHelpContext = abe::HELP_ENVIRONMENTAL_SETTINGS;
 
     explicit CDlgConfiguration(QWidget* parent = nullptr);
     ~CDlgConfiguration() override;

@@ -7,10 +7,14 @@
 #include "dialogs/CDlgAioEmailMember.h"
 #include "dialogs/CDlgAioFaxEditGroup.h"
 #include "dialogs/CDlgAioFaxMember.h"
+#include "dialogs/CDlgAioServerMember.h"
 #include "dialogs/CDlgExportFrom.h"
 #include "dialogs/CDlgPcFaxGroup.h"
 #include "dialogs/CDlgPcFaxMember.h"
+#include "document/CAddressEditorDoc.h"
 #include "resources/StringTable.h"
+#include "scansetup/CScanSetupContext.h"
+#include "scansetup/SecretText.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -101,10 +105,32 @@ bool CDocumentUi::EditPcFax(const CAdrData& snapshot, CAdrMemberPcFax& record, Q
     return true;
 }
 
-bool CDocumentUi::EditAioServer(const CAdrData&, CAdrMemberAioServer&, CAdrShareData&)
+bool CDocumentUi::EditAioServer(const CAdrData& snapshot, CAdrMemberAioServer& record, CAdrShareData& share)
 {
-    // The server entry dialog is not part of the program yet: nothing is changed.
-    return false;
+    abe::CQuickSettingState state;
+    abe::CScanSetupContext setup;
+    if (m_scanShare && m_document) {
+        state = m_document->QuickSettingState();
+        setup.scanShare = m_scanShare;
+        setup.shareOps = m_shareOps;
+        setup.state = &state;
+        setup.vistaOrLater = m_document->IsVistaOrLater();
+    }
+    CDlgAioServerMember dialog(snapshot, record, share, *this, setup.state ? &setup : nullptr, Parent());
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    // A Scan Service User the wizard made up is kept even when the entry is cancelled, so the
+    // next run offers the same one.
+    if (setup.state) {
+        abe::CQuickSettingState kept = m_document->QuickSettingState();
+        if (kept.m_scanUserName != state.m_scanUserName || kept.m_scanUserPassword != state.m_scanUserPassword) {
+            kept.m_scanUserName = state.m_scanUserName;
+            kept.m_scanUserPassword = state.m_scanUserPassword;
+            m_document->SetQuickSettingState(kept);
+        }
+        abe::WipeText(kept.m_scanUserPassword);
+        abe::WipeText(state.m_scanUserPassword);
+    }
+    return ok;
 }
 
 bool CDocumentUi::EditAioFaxGroup(const CAdrData& snapshot, CAdrGroupAioFax& group)

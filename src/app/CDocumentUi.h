@@ -5,7 +5,13 @@
 #include <QPointer>
 #include <QWidget>
 
+class CAddressEditorDoc;
 class CUserInfo;
+
+namespace abe {
+class CDocShareOps;
+class CScanShare;
+} // namespace abe
 
 // The program's answers to the document and the gateway: message boxes, the entry and group
 // dialogs, the file choosers, the connection dialogs and the device password, each modal over
@@ -16,6 +22,13 @@ public:
     explicit CDocumentUi(CUserInfo& userInfo) : m_userInfo(userInfo) {}
 
     void SetParent(QWidget* parent) { m_parent = parent; }
+    // What the server entry dialog's quick setting wizard works with; unset, it is not offered.
+    void SetScanSetup(abe::CScanShare* scanShare, abe::CDocShareOps* shareOps, CAddressEditorDoc* document)
+    {
+        m_scanShare = scanShare;
+        m_shareOps = shareOps;
+        m_document = document;
+    }
 
     int Message(int stringId, abe::MsgButtons buttons, abe::MsgIcon icon, const QStringList& args) override;
     int MessageText(const QString& text, abe::MsgButtons buttons, abe::MsgIcon icon) override;
@@ -49,4 +62,7 @@ private:
 
     CUserInfo& m_userInfo;
     QPointer<QWidget> m_parent;
+    abe::CScanShare* m_scanShare = nullptr;
+    abe::CDocShareOps* m_shareOps = nullptr;
+    CAddressEditorDoc* m_document = nullptr;
 };

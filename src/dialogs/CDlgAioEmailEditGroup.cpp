@@ -1,5 +1,6 @@
 #include "dialogs/CDlgAioEmailEditGroup.h"
 
+#include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -15,7 +16,7 @@ CDlgEditFrame::FrameParams EmailGroupParams()
     p.specifyText = abe::DlgStr(167, 1032);
     p.captionId = 61241;
     p.iconId = 132;
-    p.helpContext = 1003;
+    p.helpContext = abe::HELP_AIOEMAIL_GROUP;
     p.nameLabel = abe::DlgStr(167, 1051);
     p.listLabel = abe::DlgStr(167, 1053);
     p.listNameTitleId = 61216;

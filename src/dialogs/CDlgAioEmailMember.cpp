@@ -2,6 +2,7 @@
 
 #include "dialogs/CDlgCtrlEdit.h"
 #include "model/AdrValidation.h"
+#include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 
 #include <QLineEdit>
@@ -20,7 +21,7 @@ CDlgEditFrame::FrameParams EmailParams()
     p.specifyText = abe::DlgStr(139, 1032);
     p.captionId = 61240;
     p.iconId = 132;
-    p.helpContext = 1002;
+    p.helpContext = abe::HELP_AIOEMAIL_ENTRY;
     p.nameLabel = abe::DlgStr(139, 65535);
     p.listLabel = abe::DlgStr(139, 1037);
     return p;

@@ -1,5 +1,6 @@
 #include "dialogs/CDlgAioFaxEditGroup.h"
 
+#include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -15,7 +16,7 @@ CDlgEditFrame::FrameParams FaxGroupParams()
     p.specifyText = abe::DlgStr(166, 1032);
     p.captionId = 61238;
     p.iconId = 133;
-    p.helpContext = 1001;
+    p.helpContext = abe::HELP_AIOFAX_GROUP;
     p.nameLabel = abe::DlgStr(166, 1051);
     p.listLabel = abe::DlgStr(166, 1053);
     p.listNameTitleId = 61216;

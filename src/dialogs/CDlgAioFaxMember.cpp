@@ -2,6 +2,7 @@
 
 #include "dialogs/CDlgCtrlEdit.h"
 #include "model/AdrValidation.h"
+#include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 
 #include <QLineEdit>
@@ -20,7 +21,7 @@ CDlgEditFrame::FrameParams FaxParams()
     p.specifyText = abe::DlgStr(135, 1032);
     p.captionId = 61236;
     p.iconId = 133;
-    p.helpContext = 1000;
+    p.helpContext = abe::HELP_AIOFAX_ENTRY;
     p.nameLabel = abe::DlgStr(135, 65535);
     p.listLabel = abe::DlgStr(135, 1037);
     return p;

@@ -5,6 +5,7 @@
 #include "dialogs/DlgBook.h"
 #include "model/CAdrData.h"
 #include "model/UserPrompt.h"
+#include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 
 #include <QGridLayout>
@@ -18,7 +19,7 @@
 
 namespace {
 constexpr int kDialogId = 138;
-constexpr int kHelpContext = 1008;
+constexpr int kHelpContext = abe::HELP_MEMBERSHIP_PICKER;
 
 quint16 GroupKindOf(quint16 bookKind)
 {

@@ -93,12 +93,6 @@ void CDlgEditFrame::AddField(const QString& label, QWidget* field)
 
 void CDlgEditFrame::FinishFrame()
 {
-    auto* listBox = new QHBoxLayout;
-    listBox->addWidget(m_list, 1);
-    auto* side = new QVBoxLayout;
-    side->addWidget(m_membership);
-    side->addStretch();
-    listBox->addLayout(side);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
@@ -106,8 +100,20 @@ void CDlgEditFrame::FinishFrame()
     buttons->addWidget(m_help);
     auto* top = new QVBoxLayout(this);
     top->addLayout(m_grid);
-    top->addWidget(m_listLabel);
-    top->addLayout(listBox, 1);
+    if (m_params.hasList) {
+        auto* listBox = new QHBoxLayout;
+        listBox->addWidget(m_list, 1);
+        auto* side = new QVBoxLayout;
+        side->addWidget(m_membership);
+        side->addStretch();
+        listBox->addLayout(side);
+        top->addWidget(m_listLabel);
+        top->addLayout(listBox, 1);
+    } else {
+        m_listLabel->hide();
+        m_list->hide();
+        m_membership->hide();
+    }
     top->addLayout(buttons);
 
     const bool usable = FillList();
@@ -116,7 +122,9 @@ void CDlgEditFrame::FinishFrame()
     UpdateCaption();
 
     QList<QWidget*> order = m_fields;
-    order << m_list << m_membership << m_ok << m_cancel << m_help;
+    if (m_params.hasList)
+        order << m_list << m_membership;
+    order << m_ok << m_cancel << m_help;
     if (m_params.hasId)
         order << m_idEdit << m_specify;
     for (qsizetype i = 1; i < order.size(); ++i)

@@ -46,6 +46,7 @@ public:
         bool listIdColumn = true;
         int listNameTitleId = 61247;
         int listNameWidth = 150;
+        bool hasList = true; // false: no membership list and button (server entries)
     };
 
     // How child dialogs (picker, confirmation) are run; tests answer them without a loop.

@@ -6,6 +6,7 @@
 #include "dialogs/DlgIcons.h"
 #include "model/AdrValidation.h"
 #include "model/CAdrSubComm.h"
+#include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 
 #include <QGridLayout>
@@ -16,7 +17,7 @@
 
 namespace {
 constexpr int kDialogId = 133;
-constexpr int kHelpContext = 1005;
+constexpr int kHelpContext = abe::HELP_EMAIL_MESSAGE_SETTINGS;
 } // namespace
 
 CDlgEmailSubComm::CDlgEmailSubComm(CAdrSubComm& record, abe::IUserPrompt& prompt, QWidget* parent)

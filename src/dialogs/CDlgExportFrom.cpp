@@ -1,6 +1,7 @@
 #include "dialogs/CDlgExportFrom.h"
 
 #include "app/ExternalOpen.h"
+#include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 
 #include <QFileDialog>
@@ -14,7 +15,7 @@
 
 namespace {
 constexpr int kDialogId = 183;
-constexpr int kHelpContext = 1013;
+constexpr int kHelpContext = abe::HELP_EXPORT_SOURCE;
 
 // "Text (*.a)|*.a|All (*.*)|*.*||" as Qt name filters: "Text (*.a);;All (*.*)".
 QString QtFilter(const QString& filter)

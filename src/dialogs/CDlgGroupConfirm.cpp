@@ -4,6 +4,7 @@
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/DlgBook.h"
 #include "dialogs/DlgIcons.h"
+#include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@
 
 namespace {
 constexpr int kDialogId = 165;
-constexpr int kHelpContext = 1009;
+constexpr int kHelpContext = abe::HELP_GROUP_CONFIRM;
 } // namespace
 
 CDlgGroupConfirm::CDlgGroupConfirm(const QString& groupName, const IdMemberList& members, bool idColumn, int iconId,

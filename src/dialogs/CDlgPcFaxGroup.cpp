@@ -1,5 +1,6 @@
 #include "dialogs/CDlgPcFaxGroup.h"
 
+#include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 
 #include <QDateTime>
@@ -13,7 +14,7 @@ CDlgEditFrame::FrameParams PcFaxGroupParams()
     p.hasId = false;
     p.captionId = 61234;
     p.iconId = 131;
-    p.helpContext = 1007;
+    p.helpContext = abe::HELP_PCFAX_GROUP;
     p.nameLabel = abe::DlgStr(163, 1051);
     p.listLabel = abe::DlgStr(163, 1053);
     p.listIdColumn = false;

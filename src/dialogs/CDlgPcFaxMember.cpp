@@ -3,6 +3,7 @@
 #include "dialogs/CDlgCtrlEdit.h"
 #include "dialogs/CDlgMultiLineEdit.h"
 #include "model/AdrValidation.h"
+#include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 
 #include <QDateTime>
@@ -17,7 +18,7 @@ CDlgEditFrame::FrameParams PcFaxParams()
     p.hasId = false;
     p.captionId = 61232;
     p.iconId = 131;
-    p.helpContext = 1006;
+    p.helpContext = abe::HELP_PCFAX_ENTRY;
     p.nameLabel = abe::DlgStr(141, 65535);
     p.listLabel = abe::DlgStr(141, 1037);
     p.listIdColumn = false;

@@ -285,6 +285,12 @@ bool CAddressEditorDoc::OnCommand(int id)
     case ID_EDIT_REDO:
         OnRedo();
         return true;
+    case ID_EDIT_COPY:
+        OnCopy();
+        return true;
+    case ID_EDIT_PASTE:
+        OnPaste();
+        return true;
     default:
         return OnFileCommand(id);
     }
@@ -327,6 +333,10 @@ bool CAddressEditorDoc::IsCommandEnabled(int id, bool* handled) const
         return m_history.GetPosition() > 0;
     case ID_EDIT_REDO:
         return m_history.GetSnapshotCount() > 0 && m_history.GetPosition() + 1 < m_history.GetSnapshotCount();
+    case ID_EDIT_COPY:
+        return IsCopyEnabled();
+    case ID_EDIT_PASTE:
+        return CanPaste(nullptr, m_bPrinterBookLoaded != 0, NODE_NONE);
     default:
         return IsFileCommandEnabled(id, handled);
     }

@@ -3,6 +3,7 @@
 #include "app/CABECommandLineInfo.h"
 #include "app/CUserInfo.h"
 #include "app/ColumnData.h"
+#include "document/CAdrTransfer.h"
 #include "model/CAdrData.h"
 #include "model/CAdrHistory.h"
 #include "scansetup/CQuickSettingState.h"
@@ -120,6 +121,19 @@ public:
     void OnMessageSettings();
     void OnDistribute();
 
+    // --- Clipboard and transfer between books (CAddressEditorDoc_Clipboard.cpp) ---
+    // A null source stands for the clipboard; node kind 7 for the tree's selected node.
+    void OnCopy();
+    void OnPaste();
+    bool IsCopyEnabled() const;
+    bool CanPaste(const AdrTransferSource* source, bool printerBookLoaded, int nodeKind) const;
+    // True when the history step could be opened.
+    bool PasteInto(const AdrTransferSource* source, int nodeKind);
+    // Adds the source's entries of the group's kind to the group of `groupKey`.
+    bool AddToGroup(const AdrTransferSource* source, quint32 groupKey);
+    // True when something was stored.
+    bool AddEntriesToGroup(const QList<quint16>& ids, quint32 groupKey);
+
     // Read access for the views, dialogs and tests.
     const CAdrHistory& History() const { return m_history; }
     CAdrHistory& History() { return m_history; }
@@ -140,7 +154,7 @@ public:
 
     ColumnOrder m_columnOrder;
     std::vector<_COLUMNDATA> m_columnData;
-    std::array<CAdrData, 2> m_clipBook;
+    AdrTransferSource m_clipBook;
 
 private:
     struct ConnectionGroup

@@ -65,6 +65,8 @@ public:
     virtual QList<quint32> ListSelectedKeys() const = 0;
     // Whether the list is the main frame's active view.
     virtual bool ListIsActiveView() const = 0;
+    // Whether the tree is the main frame's active view.
+    virtual bool TreeIsActiveView() const { return false; }
     virtual void ListSetStatusText() = 0;
 
     // Detail pane: show the record of the current selection.

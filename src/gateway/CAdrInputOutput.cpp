@@ -75,30 +75,36 @@ bool SamePath(const QString& a, const QString& b)
 
 } // namespace
 
-// The library's prompts reach the user interface only while an operation of this gateway
-// runs.
+// The library's prompts reach this gateway's user interface while one of its operations runs;
+// afterwards whatever was registered before (the program's own dialogs) is in place again.
 class CAdrInputOutput::PromptScope
 {
 public:
     explicit PromptScope(IAdrIoUi* ui) : m_active(ui != nullptr)
     {
-        if (m_active) {
-            Abif_SetPasswordPrompt(&PasswordPrompt, ui);
-            Abif_SetImportFileChooser(&ImportFileChooser, ui);
-        }
+        if (!m_active)
+            return;
+        Abif_GetPasswordPrompt(&m_prevPrompt, &m_prevPromptContext);
+        Abif_GetImportFileChooser(&m_prevChooser, &m_prevChooserContext);
+        Abif_SetPasswordPrompt(&PasswordPrompt, ui);
+        Abif_SetImportFileChooser(&ImportFileChooser, ui);
     }
     ~PromptScope()
     {
-        if (m_active) {
-            Abif_SetPasswordPrompt(nullptr, nullptr);
-            Abif_SetImportFileChooser(nullptr, nullptr);
-        }
+        if (!m_active)
+            return;
+        Abif_SetPasswordPrompt(m_prevPrompt, m_prevPromptContext);
+        Abif_SetImportFileChooser(m_prevChooser, m_prevChooserContext);
     }
     PromptScope(const PromptScope&) = delete;
     PromptScope& operator=(const PromptScope&) = delete;
 
 private:
     bool m_active;
+    AbifPasswordPrompt m_prevPrompt = nullptr;
+    void* m_prevPromptContext = nullptr;
+    AbifFileChooser m_prevChooser = nullptr;
+    void* m_prevChooserContext = nullptr;
 };
 
 CAdrInputOutput::CAdrInputOutput(quint16 languageId, IAdrIoUi* ui) : m_ui(ui)

@@ -136,14 +136,14 @@ bool IsValidPort(quint16 serverType, int port)
 void ShowInvalidCharsMessage(abe::IUserPrompt& prompt, int fieldNameId, int hintId)
 {
     const QString text = abe::FormatStr(61282, {abe::Str(fieldNameId)}) + u'\n' + abe::Str(hintId);
-    prompt.MessageText(text, abe::MsgButtons::Ok, abe::MsgIcon::Error);
+    prompt.MessageText(text, abe::MsgButtons::Ok, abe::MsgIcon::Warning);
 }
 
 void ShowIDRangeMessage(abe::IUserPrompt& prompt, int maximum)
 {
     const QString text = abe::FormatStr(61343, {abe::Str(61215)}) + u'\n' +
                          abe::FormatStr(61342, {QString::number(1), QString::number(maximum)});
-    prompt.MessageText(text, abe::MsgButtons::Ok, abe::MsgIcon::Error);
+    prompt.MessageText(text, abe::MsgButtons::Ok, abe::MsgIcon::Warning);
 }
 
 bool CheckIDText(abe::IUserPrompt& prompt, const QString& text, int maximum, quint16* id)
@@ -162,7 +162,7 @@ bool CheckPortText(abe::IUserPrompt& prompt, quint16 serverType, const QString& 
 {
     if (IsValidPort(serverType, AdrTextToInt(text)))
         return true;
-    prompt.Message(serverType == 0 ? 61345 : 61344, abe::MsgButtons::Ok, abe::MsgIcon::Error);
+    prompt.Message(serverType == 0 ? 61345 : 61344, abe::MsgButtons::Ok, abe::MsgIcon::Warning);
     return false;
 }
 

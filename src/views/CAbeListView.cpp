@@ -4,8 +4,10 @@
 #include "document/IDocumentViews.h"
 #include "resources/StringTable.h"
 #include "views/CAbeDetailView.h"
+#include "views/CAbeListInteraction.h"
 #include "views/CAbeListModel.h"
 #include "views/CAbeTreeView.h"
+#include "views/CAbeWordMatcher.h"
 #include "views/CMainFrame.h"
 #include "views/IFrameDocument.h"
 
@@ -298,6 +300,8 @@ CAbeListView::CAbeListView(QWidget* parent) : QWidget(parent)
     m_notice->setWordWrap(true);
     m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_notice->hide();
+
+    m_interaction = new CAbeListInteraction(*this);
 }
 
 CAbeListView::~CAbeListView() = default;
@@ -374,7 +378,12 @@ void CAbeListView::RebuildColumns()
     }
     m_rebuilding = false;
     m_lastSorted = lastId >= 0 ? m_model->ColumnOfId(lastId) : -1;
-    header->setSortIndicator(-1, Qt::AscendingOrder);
+    // The arrow follows the sorted column to its new place; the direction shown is the one of
+    // the last sort (m_ascending already holds the next).
+    if (m_lastSorted >= 0 && lastId > 1)
+        header->setSortIndicator(m_lastSorted, m_ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    else
+        header->setSortIndicator(-1, Qt::AscendingOrder);
     Refresh();
 }
 
@@ -538,12 +547,14 @@ void CAbeListView::ApplySearchFilter(const QString& text)
     if (text.isEmpty())
         return;
     auto& rows = m_model->MutableRows();
-    std::erase_if(rows, [&text](const CAbeListModel::Row& row) {
-        for (qsizetype c = 2; c < row.cells.size(); ++c) {
-            if (row.cells.at(c).startsWith(text, Qt::CaseInsensitive))
-                return false;
-        }
-        return true;
+    // "Start with these words" with the whole text as one word, from list column 2 on.
+    const QStringList word{CAbeWordMatcher::Fold(text)};
+    std::erase_if(rows, [&word](const CAbeListModel::Row& row) {
+        QStringList cells;
+        cells.reserve(row.cells.size());
+        for (qsizetype c = 2; c < row.cells.size(); ++c)
+            cells << CAbeWordMatcher::Fold(row.cells.at(c));
+        return !CAbeWordMatcher::MatchesPrepared(cells, word, CAbeWordMatcher::StartWith);
     });
 }
 

@@ -3,17 +3,21 @@
 #include "model/CAdrData.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
+class CAbeListInteraction;
 class CAbeListModel;
 class CAbeDetailView;
+class CDlgSearch;
 class CMainFrame;
 class QLabel;
 class QTreeView;
 namespace abe {
 class IFrameDocument;
 }
+struct _SEARCHREQUEST;
 
 // The top-right pane: the entries and groups of the node selected in the tree, with the
 // configured columns, sorted by any column, changed records highlighted, filtered by the search
@@ -29,6 +33,10 @@ public:
     void SetDocument(abe::IFrameDocument* document) { m_document = document; }
     void SetFrame(CMainFrame* frame) { m_frame = frame; }
     void SetDetailView(CAbeDetailView* detail) { m_detail = detail; }
+    abe::IFrameDocument* Document() const { return m_document; }
+    CMainFrame* Frame() const { return m_frame; }
+    // Context menus, drag and drop, type-ahead.
+    CAbeListInteraction* Interaction() const { return m_interaction; }
 
     void OnInitialUpdate();
 
@@ -67,6 +75,14 @@ public:
     QString RowText(int row, int column) const;
     quint32 RowKey(int row) const;
 
+    // Search (CAbeListView_Search.cpp). Opens the Search dialog, or brings the open one to the top.
+    void OpenSearch();
+    // A request of the dialog: selects the next matching row; 1 when one was found, else 0.
+    int OnSearchNext(const _SEARCHREQUEST& request);
+    // The dialog is closing: forget it.
+    int OnSearchClosed();
+    CDlgSearch* SearchDialog() const;
+
     // Builds the detail pane's content from the selection.
     void UpdateDetail();
     // The label/value texts of one record for the detail pane; false when there is none.
@@ -99,6 +115,7 @@ private:
     QTreeView* m_list = nullptr;
     CAbeListModel* m_model = nullptr;
     QLabel* m_notice = nullptr;
+    CAbeListInteraction* m_interaction = nullptr;
     bool m_noticeShown = false;
     bool m_movingBack = false;
     bool m_rebuilding = false;
@@ -107,4 +124,5 @@ private:
     // The view's own copy of the current snapshot, for sorting, highlighting and details.
     CAdrData m_data;
     bool m_hasData = false;
+    QPointer<CDlgSearch> m_searchDlg;
 };

@@ -46,8 +46,10 @@ CAbeTreeView::CAbeTreeView(QWidget* parent) : QTreeWidget(parent)
     setUniformRowHeights(true);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    connect(this, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current, QTreeWidgetItem*) { Q_EMIT SelectedNodeChanged(GetNodeKind(current)); });
+    // A click makes the node current before it selects it: only the selection change tells the
+    // list the node it has to show.
+    connect(this, &QTreeWidget::itemSelectionChanged, this,
+            [this] { Q_EMIT SelectedNodeChanged(GetSelectedNodeKind()); });
 }
 
 void CAbeTreeView::OnInitialUpdate()
@@ -242,5 +244,24 @@ void CAbeTreeView::contextMenuEvent(QContextMenuEvent* event)
     if (QMenu* menu = BuildContextMenu(GetNodeKind(node), this)) {
         menu->exec(at);
         delete menu;
+    }
+}
+
+int CAbeTreeView::NodeKindAt(const QPoint& viewportPos) const
+{
+    return GetNodeKind(itemAt(viewportPos));
+}
+
+void CAbeTreeView::SetDropHighlight(int nodeKind)
+{
+    if (QTreeWidgetItem* old = Node(m_dropHighlight)) {
+        old->setBackground(0, QBrush());
+        old->setForeground(0, QBrush());
+    }
+    m_dropHighlight = 0;
+    if (QTreeWidgetItem* item = Node(nodeKind)) {
+        item->setBackground(0, palette().brush(QPalette::Highlight));
+        item->setForeground(0, palette().brush(QPalette::HighlightedText));
+        m_dropHighlight = nodeKind;
     }
 }

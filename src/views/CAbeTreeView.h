@@ -43,6 +43,12 @@ public:
     // The command a double-click on a node sends; 0 for none.
     int DoubleClickCommand(int nodeKind, bool shift) const;
 
+    // For the list view's drag: the kind of the node at a viewport point (7 for none), and the
+    // drop-highlighted node (0 or 7 clears it).
+    int NodeKindAt(const QPoint& viewportPos) const;
+    void SetDropHighlight(int nodeKind);
+    int DropHighlight() const { return m_dropHighlight; }
+
 Q_SIGNALS:
     void SelectedNodeChanged(int kind);
 
@@ -57,4 +63,5 @@ private:
     CMainFrame* m_frame = nullptr;
     std::array<QTreeWidgetItem*, 6> m_nodes{};
     QTreeWidgetItem* m_contextNode = nullptr;
+    int m_dropHighlight = 0;
 };

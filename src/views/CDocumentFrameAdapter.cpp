@@ -2,6 +2,8 @@
 
 #include "app/ConfigRecord.h"
 #include "document/CAddressEditorDoc.h"
+#include "document/IDocumentViews.h"
+#include "model/AdrCodes.h"
 
 CDocumentFrameAdapter::CDocumentFrameAdapter(CAddressEditorDoc& document, Fallback fallback)
     : m_doc(document), m_fallback(std::move(fallback))
@@ -87,8 +89,38 @@ void CDocumentFrameAdapter::OnCommand(int id)
         m_fallback(id, true);
 }
 
-bool CDocumentFrameAdapter::CanPaste(int) const
+bool CDocumentFrameAdapter::CanPaste(int nodeKind) const
 {
-    // The clipboard commands are not there yet: nothing can be pasted.
-    return false;
+    return m_doc.CanPaste(nullptr, m_doc.IsPrinterBookLoaded(), nodeKind);
+}
+
+bool CDocumentFrameAdapter::AddEntriesToGroup(quint16 entryKind, const QList<quint16>& ids, quint16 groupId)
+{
+    quint16 groupKind = 0;
+    switch (entryKind) {
+    case ADR_AIOFAX:
+        groupKind = ADR_AIOFAXGROUP;
+        break;
+    case ADR_AIOEMAIL:
+        groupKind = ADR_AIOEMAILGROUP;
+        break;
+    case ADR_PCFAX:
+        groupKind = ADR_PCFAXGROUP;
+        break;
+    default:
+        return false;
+    }
+    return m_doc.AddEntriesToGroup(ids, abe::ListKey::Make(groupKind, groupId));
+}
+
+bool CDocumentFrameAdapter::DropOnGroupRow(const CAdrData& records, const CAdrData& snapshot, quint32 groupKey)
+{
+    const AdrTransferSource source{records, snapshot};
+    return m_doc.AddToGroup(&source, groupKey);
+}
+
+bool CDocumentFrameAdapter::DropOnTreeNode(const CAdrData& records, const CAdrData& snapshot, int nodeKind)
+{
+    const AdrTransferSource source{records, snapshot};
+    return m_doc.PasteInto(&source, nodeKind);
 }

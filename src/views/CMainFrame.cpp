@@ -10,6 +10,7 @@
 #include "views/CAbeListView.h"
 #include "views/CAbeSplitterWnd.h"
 #include "views/CAbeTreeView.h"
+#include "views/CDlgDisplayItemConfig.h"
 #include "views/IFrameDocument.h"
 #include "views/MenuResources.h"
 
@@ -599,11 +600,10 @@ void CMainFrame::DispatchCommand(int id)
         m_list->SelectAll();
         return;
     case ID_EDIT_FIND:
-        // Finding starts in the search bar.
-        if (!m_bSearchVisible)
-            SetBarVisible(false, true);
-        m_searchEdit->setFocus(Qt::ShortcutFocusReason);
-        m_searchEdit->selectAll();
+        m_list->OpenSearch();
+        return;
+    case ID_VIEW_CUSTOMIZE:
+        OnCustomizeView();
         return;
     case ID_TOOL_NEW_PRINTER_MENU:
     case ID_TOOL_NEW_PCFAX_MENU:
@@ -618,6 +618,21 @@ void CMainFrame::DispatchCommand(int id)
     }
     if (m_document)
         m_document->OnCommand(id);
+    UpdateCommandUI();
+}
+
+void CMainFrame::OnCustomizeView()
+{
+    if (!m_document || !m_list)
+        return;
+    // The header may have been rearranged since the last sync.
+    m_list->SyncColumnModel();
+    CDlgDisplayItemConfig dialog(m_document->ColumnOrderRef(), m_document->ColumnDataRef(), this);
+    const int result = m_dialogRunner ? m_dialogRunner(dialog) : dialog.exec();
+    if (result != QDialog::Accepted)
+        return;
+    // Stays sorted by the same column (and direction) if it is still shown.
+    m_list->RebuildColumns();
     UpdateCommandUI();
 }
 
@@ -911,6 +926,11 @@ QList<quint32> CMainFrame::ListSelectedKeys() const
 bool CMainFrame::ListIsActiveView() const
 {
     return m_activeView == m_list;
+}
+
+bool CMainFrame::TreeIsActiveView() const
+{
+    return m_activeView == m_tree;
 }
 
 void CMainFrame::ListSetStatusText()

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 
 class CAbeDetailView;
@@ -17,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QSplitter;
+class QDialog;
 class QToolBar;
 namespace abe {
 class IFrameDocument;
@@ -69,6 +71,11 @@ public:
     // Fills `destination` with the "New" items that fit a tree node; false when none fit.
     bool BuildNewSubmenu(QMenu* destination, int nodeKind, bool printerOnline, bool forListView);
 
+    // Command 32788: the Customize View dialog; on OK the list rebuilds its columns.
+    void OnCustomizeView();
+    // Runs the frame's modal dialogs (tests answer them); empty runs exec().
+    void SetDialogRunner(std::function<int(QDialog&)> runner) { m_dialogRunner = std::move(runner); }
+
     QString SearchText() const;
     QLineEdit* SearchEdit() const { return m_searchEdit; }
     QToolBar* StandardBar() const { return m_standardBar; }
@@ -103,6 +110,7 @@ public:
     void ListDeleteRow(quint32 key) override;
     QList<quint32> ListSelectedKeys() const override;
     bool ListIsActiveView() const override;
+    bool TreeIsActiveView() const override;
     void ListSetStatusText() override;
     void DetailUpdate() override;
 
@@ -142,4 +150,5 @@ private:
     QByteArray m_placement;
     QTimer m_idleTimer;
     bool m_closing = false;
+    std::function<int(QDialog&)> m_dialogRunner;
 };

@@ -2,6 +2,7 @@
 
 #include "app/ColumnData.h"
 
+#include <QList>
 #include <QString>
 
 class CAdrData;
@@ -46,6 +47,24 @@ public:
     virtual void OnCommand(int id) = 0;
     // Whether the clipboard holds records that can be pasted into a node kind.
     virtual bool CanPaste(int nodeKind) const = 0;
+
+    // Transfers that the list view starts; the document does the work. Without one nothing
+    // happens.
+    // The membership menu: entries of one kind (ADR_AIOFAX, ADR_AIOEMAIL or ADR_PCFAX) into a
+    // group of their book.
+    virtual bool AddEntriesToGroup(quint16 /*entryKind*/, const QList<quint16>& /*ids*/, quint16 /*groupId*/)
+    {
+        return false;
+    }
+    // A drop of `records` (picked from `snapshot`) on a group row or on a tree node.
+    virtual bool DropOnGroupRow(const CAdrData& /*records*/, const CAdrData& /*snapshot*/, quint32 /*groupKey*/)
+    {
+        return false;
+    }
+    virtual bool DropOnTreeNode(const CAdrData& /*records*/, const CAdrData& /*snapshot*/, int /*nodeKind*/)
+    {
+        return false;
+    }
 };
 
 } // namespace abe

@@ -1,7 +1,7 @@
 #include "ModalDriver.h"
-#include "SimDevice.h"
 #include "app/CDlgDevicePassword.h"
 #include "app/LibraryDialogs.h"
+#include "common/SimDevice.h"
 
 #include <abiflink.h>
 

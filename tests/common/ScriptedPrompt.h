@@ -17,18 +17,19 @@ public:
         int stringId; // 0 for a composed text
         QString text;
         abe::MsgButtons buttons;
+        abe::MsgIcon icon;
     };
 
     void answerNext(int answer) { m_answers.push_back(answer); }
 
-    int Message(int stringId, abe::MsgButtons buttons, abe::MsgIcon, const QStringList& args) override
+    int Message(int stringId, abe::MsgButtons buttons, abe::MsgIcon icon, const QStringList& args) override
     {
-        shown.append({stringId, abe::FormatStr(stringId, args), buttons});
+        shown.append({stringId, abe::FormatStr(stringId, args), buttons, icon});
         return next(buttons);
     }
-    int MessageText(const QString& text, abe::MsgButtons buttons, abe::MsgIcon) override
+    int MessageText(const QString& text, abe::MsgButtons buttons, abe::MsgIcon icon) override
     {
-        shown.append({0, text, buttons});
+        shown.append({0, text, buttons, icon});
         return next(buttons);
     }
 

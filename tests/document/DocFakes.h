@@ -114,6 +114,7 @@ public:
     QStringList calls;
     QList<quint32> selected;
     bool listActive = true;
+    bool treeActive = false;
     int node = abe::NODE_ROOT;
 
     void TreeUpdateImagesAndLabel() override { calls << QStringLiteral("tree"); }
@@ -133,6 +134,7 @@ public:
     }
     QList<quint32> ListSelectedKeys() const override { return selected; }
     bool ListIsActiveView() const override { return listActive; }
+    bool TreeIsActiveView() const override { return treeActive; }
     void ListSetStatusText() override { calls << QStringLiteral("status"); }
     void DetailUpdate() override { calls << QStringLiteral("detail"); }
 };

@@ -1,6 +1,7 @@
 // The document against the real gateway and library: the simulator on its own loopback address
 // for every device path, real PC fax files, and a real kill during a PC fax save.
 #include "DocFakes.h"
+#include "common/SimDevice.h"
 
 #include "app/CUserInfo.h"
 #include "app/ConfigRecord.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QSet>
 #include <QSettings>
@@ -27,80 +27,6 @@ using namespace abe;
 
 namespace {
 
-QString BinDir()
-{
-    return qEnvironmentVariable("ABE_BIN_DIR");
-}
-
-// A loopback address and port of this test process, so that parallel tests do not meet.
-QString TestAddress()
-{
-    const qint64 pid = QCoreApplication::applicationPid();
-    return u"127.%1.%2.%3"_s.arg(90 + pid % 100).arg((pid / 100) % 250 + 1).arg((pid / 25000) % 250 + 1);
-}
-quint16 TestPort()
-{
-    return quint16(20000 + QCoreApplication::applicationPid() % 20000);
-}
-
-// The simulator as a child process, with its control socket.
-class Sim
-{
-public:
-    explicit Sim(const QString& folder) : m_control(folder + u"/sim.ctl"_s) {}
-    ~Sim() { Stop(); }
-
-    bool Start(const QStringList& extra = {})
-    {
-        m_proc.setProgram(BinDir() + u"/zpdn41-sim"_s);
-        m_proc.setArguments(QStringList{u"--address"_s, TestAddress(), u"--port"_s, QString::number(TestPort()),
-                                        u"--snmp-port"_s, u"0"_s, u"--control"_s, m_control} +
-                            extra);
-        m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_proc.start();
-        if (!m_proc.waitForStarted(5000))
-            return false;
-        for (int i = 0; i < 100; ++i) {
-            if (Control(u"count Fax"_s).startsWith(u"ok"_s))
-                return true;
-            QThread::msleep(50);
-        }
-        return false;
-    }
-    void Stop()
-    {
-        if (m_proc.state() == QProcess::NotRunning)
-            return;
-        m_proc.terminate();
-        if (!m_proc.waitForFinished(5000)) {
-            m_proc.kill();
-            m_proc.waitForFinished(2000);
-        }
-    }
-    QString Control(const QString& command)
-    {
-        QLocalSocket s;
-        s.connectToServer(m_control);
-        if (!s.waitForConnected(500))
-            return {};
-        s.write(command.toUtf8() + '\n');
-        s.waitForBytesWritten(500);
-        QByteArray answer;
-        while (!answer.contains('\n') && s.waitForReadyRead(2000))
-            answer += s.readAll();
-        return QString::fromUtf8(answer).trimmed();
-    }
-    int Count(const QString& kind)
-    {
-        const QString a = Control(u"count "_s + kind);
-        return a.section(u' ', -1).toInt();
-    }
-
-private:
-    QString m_control;
-    QProcess m_proc;
-};
-
 using DeviceUi = FakeUi;
 
 } // namespace
@@ -111,7 +37,7 @@ class TestDocumentDevice : public QObject
 
     QTemporaryDir m_dir;
     std::unique_ptr<QTemporaryDir> m_case;
-    std::unique_ptr<Sim> m_sim;
+    std::unique_ptr<SimDevice> m_sim;
     DeviceUi m_ui;
     FakeViews m_views;
 
@@ -128,7 +54,7 @@ class TestDocumentDevice : public QObject
         doc->SetViews(&m_views);
         return doc;
     }
-    QStringList Net() const { return {u"/NET"_s, TestAddress()}; }
+    QStringList Net() const { return {u"/NET"_s, SimDevice::Address(1)}; }
     static void AddFax(CAddressEditorDoc& doc, DeviceUi& ui, const QString& name)
     {
         ui.aioFax = [name](const CAdrData&, CAdrMemberAioFax& r, QList<quint16>&) {
@@ -142,12 +68,11 @@ class TestDocumentDevice : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(QFile::exists(BinDir() + u"/zpdn41-sim"_s));
+        QVERIFY(QFile::exists(SimDevice::Program()));
         // The default PC fax file lives in Documents below this home.
         qputenv("HOME", m_dir.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", (m_dir.path() + u"/config"_s).toUtf8());
-        qputenv("ABIFLINK_PORT", QByteArray::number(TestPort()));
-        qputenv("ABIFLINK_TIMEOUT_MS", "1500");
+        SimDevice::UseTestPort(1500);
     }
     void init()
     {
@@ -158,7 +83,7 @@ private Q_SLOTS:
         CUserInfo().SetConfig(c);
         m_ui = DeviceUi();
         m_views = FakeViews();
-        m_sim = std::make_unique<Sim>(m_case->path());
+        m_sim = std::make_unique<SimDevice>();
     }
     void cleanup()
     {
@@ -169,7 +94,7 @@ private Q_SLOTS:
     // Start-up with a device: a first run saves an entry, the next run reads it back.
     void startupWithDevice()
     {
-        QVERIFY(m_sim->Start());
+        QVERIFY(m_sim->Start(1));
         auto doc = Start(Net());
         QVERIFY(doc);
         QVERIFY(doc->IsPrinterOnline());
@@ -224,9 +149,8 @@ private Q_SLOTS:
     // The USB cable: the library's local socket to the device.
     void startupUsb()
     {
-        const QString socket = m_case->filePath(u"usb.sock"_s);
-        QVERIFY(m_sim->Start({u"--usb-socket"_s, socket}));
-        qputenv("ABIFLINK_USB_SOCKET", socket.toUtf8());
+        QVERIFY(m_sim->Start(1));
+        qputenv("ABIFLINK_USB_SOCKET", m_sim->UsbSocket().toUtf8());
         auto doc = Start({u"-USB"_s});
         qunsetenv("ABIFLINK_USB_SOCKET");
         QVERIFY(doc);
@@ -244,7 +168,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("first-pass\n");
         f.close();
-        QVERIFY(m_sim->Start({u"--password-file"_s, pwFile}));
+        QVERIFY(m_sim->Start(1, {u"--password-file"_s, pwFile}));
         m_ui.devicePasswords = {u"first-pass"_s};
         auto doc = Start(Net());
         QVERIFY(doc);
@@ -290,7 +214,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, messages);
         QFETCH(bool, printerSaved);
         QFETCH(int, faxOnDevice);
-        QVERIFY(m_sim->Start());
+        QVERIFY(m_sim->Start(1));
         auto doc = Start(Net());
         QVERIFY(doc);
         AddFax(*doc, m_ui, u"One"_s);

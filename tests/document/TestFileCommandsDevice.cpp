@@ -2,6 +2,7 @@
 // a backup from one device restored into the program and saved to another, CSV export and import
 // (also from an independent writer), and bad files that must leave everything as it was.
 #include "FileCmdFakes.h"
+#include "common/SimDevice.h"
 
 #include "document/CAdrIoGateway.h"
 #include "document/CommandIds.h"
@@ -11,9 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <type_traits>
 
@@ -21,52 +20,6 @@ using namespace Qt::StringLiterals;
 using namespace abe;
 
 namespace {
-
-// Loopback addresses and a port of this process only.
-QString Address(int host)
-{
-    const qint64 pid = QCoreApplication::applicationPid();
-    return u"127.%1.%2.%3"_s.arg(200 + pid % 50).arg((pid / 50) % 250 + 1).arg(host);
-}
-quint16 Port()
-{
-    return quint16(20000 + QCoreApplication::applicationPid() % 20000);
-}
-
-class Sim
-{
-public:
-    ~Sim()
-    {
-        if (m_proc.state() == QProcess::NotRunning)
-            return;
-        m_proc.terminate();
-        if (!m_proc.waitForFinished(5000))
-            m_proc.kill();
-        m_proc.waitForFinished(2000);
-    }
-    bool Start(int host)
-    {
-        m_proc.setProgram(qEnvironmentVariable("ABE_BIN_DIR") + u"/zpdn41-sim"_s);
-        m_proc.setArguments(
-            {u"--address"_s, Address(host), u"--port"_s, QString::number(Port()), u"--snmp-port"_s, u"0"_s});
-        m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_proc.start();
-        if (!m_proc.waitForStarted(5000))
-            return false;
-        for (int i = 0; i < 100; ++i) {
-            QTcpSocket probe;
-            probe.connectToHost(Address(host), Port());
-            if (probe.waitForConnected(200))
-                return true;
-            QThread::msleep(50);
-        }
-        return false;
-    }
-
-private:
-    QProcess m_proc;
-};
 
 // The user: the file choices of the file commands answer from the test.
 class FileUi : public FakeUi
@@ -98,7 +51,7 @@ struct Program
         CAddressEditorDoc::Services s;
         s.ui = &ui;
         s.io = std::make_unique<CAdrIoGateway>(std::make_unique<CAdrInputOutput>(0x0409, &ui));
-        s.commandLine.ParseCommandLine({u"/NET"_s, Address(host)});
+        s.commandLine.ParseCommandLine({u"/NET"_s, SimDevice::Address(host)});
         doc = std::make_unique<CAddressEditorDoc>(std::move(s));
         if (!doc->InitialLoad())
             return false;
@@ -143,7 +96,7 @@ struct Program
 CAdrData ReadDevice(int host)
 {
     CAdrInputOutput io;
-    io.SetDestinationDevice(1, Address(host));
+    io.SetDestinationDevice(1, SimDevice::Address(host));
     CAdrData d;
     if (io.ReadDevice(&d) != 0)
         qWarning("the device could not be read");
@@ -196,8 +149,7 @@ class TestFileCommandsDevice : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("ABIFLINK_PORT", QByteArray::number(Port()));
-        qputenv("ABIFLINK_TIMEOUT_MS", "3000");
+        SimDevice::UseTestPort();
         QStandardPaths::setTestModeEnabled(true);
     }
 
@@ -217,7 +169,7 @@ private Q_SLOTS:
     // Another program changes the device; the reload brings its data and drops unsaved edits.
     void checkForUpdatedInformation()
     {
-        Sim sim;
+        SimDevice sim;
         QVERIFY(sim.Start(1));
         Program p;
         QVERIFY(p.Start(1));
@@ -226,7 +178,7 @@ private Q_SLOTS:
         QVERIFY(!p.doc->IsPrinterModified());
 
         CAdrInputOutput other;
-        other.SetDestinationDevice(1, Address(1));
+        other.SetDestinationDevice(1, SimDevice::Address(1));
         CAdrData d;
         QCOMPARE(other.ReadDevice(&d), quint16(0));
         const auto theirs = Fax(150, u"Theirs"_s);
@@ -245,7 +197,7 @@ private Q_SLOTS:
     // A backup of one device, restored into a program connected to another and saved there.
     void backupAndRestoreAcrossDevices()
     {
-        Sim first, second;
+        SimDevice first, second;
         QVERIFY(first.Start(1));
         QVERIFY(second.Start(2));
         const QString backup = file(u"printer.sbk"_s);
@@ -287,7 +239,7 @@ private Q_SLOTS:
     // added again under new IDs.
     void csvRoundTrip()
     {
-        Sim sim;
+        SimDevice sim;
         QVERIFY(sim.Start(1));
         Program p;
         QVERIFY(p.Start(1));
@@ -390,7 +342,7 @@ private Q_SLOTS:
     {
         QFETCH(int, command);
         QFETCH(QByteArray, content);
-        Sim sim;
+        SimDevice sim;
         QVERIFY(sim.Start(1));
         Program p;
         QVERIFY(p.Start(1));

@@ -2,7 +2,7 @@
 // write, the password prompt and the fault switches.
 #include "CorruptDevice.h"
 #include "ScriptedIoUi.h"
-#include "SimDevice.h"
+#include "common/SimDevice.h"
 #include "gateway/AdrIoCodes.h"
 #include "gateway/CAbifHandle.h"
 #include "gateway/CAdrInputOutput.h"

@@ -9,10 +9,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -105,6 +107,7 @@ private Q_SLOTS:
     void import_data();
     void import();
     void importNoFreeId();
+    void programPromptsSurvive();
     void exportKinds_data();
     void exportKinds();
     void backupRestore();
@@ -404,6 +407,71 @@ void TestAdrIoFiles::importNoFreeId()
     int last = 7;
     QCOMPARE(m_io->Import(&data, true, false, 0, 5, 0, last), IO_E_NO_FREE_ID);
     QCOMPARE(last, 7);
+}
+
+// What the program registered with the library at start-up stands again after a gateway
+// operation that put its own prompts in place, and still answers the library.
+namespace {
+struct ProgramPrompts
+{
+    QByteArray file;
+    int chooserCalls = 0;
+
+    static int Choose(void* context, char* path, size_t cap)
+    {
+        auto* self = static_cast<ProgramPrompts*>(context);
+        ++self->chooserCalls;
+        if (size_t(self->file.size()) >= cap)
+            return 1;
+        std::memcpy(path, self->file.constData(), size_t(self->file.size()) + 1);
+        return 0;
+    }
+    static int Password(void*, char*, size_t) { return 1; }
+};
+} // namespace
+
+void TestAdrIoFiles::programPromptsSurvive()
+{
+    QVERIFY(WriteFile(Path(u"in.csv"_s), "Name,Fax Number\r\nA,1\r\n"));
+    ProgramPrompts program;
+    program.file = QFile::encodeName(Path(u"in.csv"_s));
+    Abif_SetImportFileChooser(&ProgramPrompts::Choose, &program);
+    Abif_SetPasswordPrompt(&ProgramPrompts::Password, &program);
+    auto unregister = qScopeGuard([] {
+        Abif_SetImportFileChooser(nullptr, nullptr);
+        Abif_SetPasswordPrompt(nullptr, nullptr);
+    });
+
+    // The gateway's own user interface answers during its operation.
+    m_ui.importFile = Path(u"in.csv"_s);
+    CAdrData data;
+    int last = -1;
+    QCOMPARE(m_io->Import(&data, false, false, 10, 0, 0, last), IO_OK);
+    QCOMPARE(data.GetRecordCount(ADR_PCFAX), 1);
+    QCOMPARE(program.chooserCalls, 0);
+
+    AbifFileChooser chooser = nullptr;
+    void* chooserContext = nullptr;
+    Abif_GetImportFileChooser(&chooser, &chooserContext);
+    QVERIFY(chooser == &ProgramPrompts::Choose);
+    QCOMPARE(chooserContext, static_cast<void*>(&program));
+    AbifPasswordPrompt prompt = nullptr;
+    void* promptContext = nullptr;
+    Abif_GetPasswordPrompt(&prompt, &promptContext);
+    QVERIFY(prompt == &ProgramPrompts::Password);
+    QCOMPARE(promptContext, static_cast<void*>(&program));
+
+    // A gateway without a user interface leaves the program's registration to answer.
+    CAdrInputOutput plain;
+    QCOMPARE(plain.Import(&data, false, false, 10, 0, 0, last), IO_OK);
+    QCOMPARE(program.chooserCalls, 1);
+    QCOMPARE(data.GetRecordCount(ADR_PCFAX), 2);
+
+    // A failed operation restores it as well.
+    m_ui.importFile.reset();
+    QCOMPARE(m_io->Import(&data, false, false, 10, 0, 0, last), IO_CANCELLED);
+    Abif_GetImportFileChooser(&chooser, &chooserContext);
+    QVERIFY(chooser == &ProgramPrompts::Choose);
 }
 
 void TestAdrIoFiles::exportKinds_data()

@@ -123,6 +123,7 @@ void TestAdrValidation::port()
     } else {
         QCOMPARE(prompt.ids(), QList<int>{type == 0 ? 61345 : 61344});
         QCOMPARE(prompt.shown.first().buttons, abe::MsgButtons::Ok);
+        QCOMPARE(prompt.shown.first().icon, abe::MsgIcon::Warning);
     }
 }
 
@@ -155,6 +156,7 @@ void TestAdrValidation::idText()
             prompt.shown.first().text,
             u"The value of ID is illegal.\nPlease specify the number within the range from 1 to %1."_s.arg(maximum));
         QCOMPARE(prompt.shown.first().buttons, abe::MsgButtons::Ok);
+        QCOMPARE(prompt.shown.first().icon, abe::MsgIcon::Warning);
     } else {
         QVERIFY(prompt.shown.isEmpty());
     }
@@ -168,6 +170,7 @@ void TestAdrValidation::invalidCharsMessage()
     QCOMPARE(prompt.shown.first().text, u"Invalid characters in Phone Number.\nYou can only use numeric "
                                         u"characters(0-9) and symbols(* # : = -)."_s);
     QCOMPARE(prompt.shown.first().buttons, abe::MsgButtons::Ok);
+    QCOMPARE(prompt.shown.first().icon, abe::MsgIcon::Warning);
 }
 
 void TestAdrValidation::fieldRules_data()
@@ -213,6 +216,7 @@ void TestAdrValidation::fieldRules()
     } else {
         QCOMPARE(prompt.shown.size(), 1);
         QCOMPARE(prompt.shown.first().text, message);
+        QCOMPARE(prompt.shown.first().icon, abe::MsgIcon::Warning);
     }
 }
 

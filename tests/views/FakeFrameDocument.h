@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QSet>
+#include <QStringList>
 
 // A document for the view tests: a CAdrData as the current snapshot, plain flags, the default
 // column model, and a record of the commands it received.
@@ -46,6 +47,45 @@ public:
     bool IsCommandChecked(int) const override { return false; }
     void OnCommand(int id) override { commands << id; }
     bool CanPaste(int nodeKind) const override { return pasteNodes.contains(nodeKind); }
+    bool AddEntriesToGroup(quint16 entryKind, const QList<quint16>& ids, quint16 groupId) override
+    {
+        transfers << QStringLiteral("add %1 %2 to %3").arg(entryKind).arg(IdsText(ids)).arg(groupId);
+        return true;
+    }
+    bool DropOnGroupRow(const CAdrData& records, const CAdrData&, quint32 groupKey) override
+    {
+        transfers << QStringLiteral("row %1 %2").arg(groupKey, 0, 16).arg(RecordsText(records));
+        return true;
+    }
+    bool DropOnTreeNode(const CAdrData& records, const CAdrData&, int nodeKind) override
+    {
+        transfers << QStringLiteral("node %1 %2").arg(nodeKind).arg(RecordsText(records));
+        return true;
+    }
+    static QString IdsText(const QList<quint16>& ids)
+    {
+        QStringList parts;
+        for (const quint16 id : ids)
+            parts << QString::number(id);
+        return parts.join(u',');
+    }
+    // "kind:id,..." of the records, by kind.
+    static QString RecordsText(const CAdrData& d)
+    {
+        QStringList parts;
+        const auto add = [&parts](const auto& map, const char* kind) {
+            for (const auto& entry : map)
+                parts << QLatin1String(kind) + u':' + QString::number(entry.first);
+        };
+        add(d.AioFaxMap(), "fax");
+        add(d.AioEmailMap(), "mail");
+        add(d.AioServerMap(), "server");
+        add(d.PcFaxMap(), "pc");
+        add(d.AioFaxGroupMap(), "faxgroup");
+        add(d.AioEmailGroupMap(), "mailgroup");
+        add(d.PcFaxGroupMap(), "pcgroup");
+        return parts.join(u',');
+    }
 
     CAdrData data;
     bool hasSnapshot = true;
@@ -63,4 +103,5 @@ public:
     QSet<int> disabled;
     QSet<int> pasteNodes;
     QList<int> commands;
+    QStringList transfers; // the list view's drops and membership additions
 };

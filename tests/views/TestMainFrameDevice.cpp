@@ -2,12 +2,12 @@
 // the demo's sample book: both books shown, an edit highlighted, Save All clears it.
 #include "FrameHarness.h"
 #include "app/CUserInfo.h"
+#include "common/SimDevice.h"
 #include "document/CAddressEditorDoc.h"
 #include "document/CAdrIoGateway.h"
 #include "document/CommandIds.h"
 #include "document/DocFakes.h"
 #include "gateway/CAdrInputOutput.h"
-#include "gateway/SimDevice.h"
 #include "views/CDocumentFrameAdapter.h"
 
 #include <QDir>

@@ -82,6 +82,10 @@ typedef int (*AbifPasswordPrompt)(void* context, char* password, size_t cap);
 typedef int (*AbifFileChooser)(void* context, char* path, size_t cap);
 ABIF_API void Abif_SetPasswordPrompt(AbifPasswordPrompt prompt, void* context);
 ABIF_API void Abif_SetImportFileChooser(AbifFileChooser chooser, void* context);
+/* The current registration, so that a caller can put back what it replaced. Either output
+ * pointer may be null. */
+ABIF_API void Abif_GetPasswordPrompt(AbifPasswordPrompt* prompt, void** context);
+ABIF_API void Abif_GetImportFileChooser(AbifFileChooser* chooser, void** context);
 
 ABIF_API int Abif_Initialize(uint32_t languageId);
 ABIF_API int Abif_SetHelpFileName(const char* path);

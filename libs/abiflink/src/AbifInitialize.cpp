@@ -68,6 +68,24 @@ void Abif_SetImportFileChooser(AbifFileChooser chooser, void* context)
     g_fileContext = context;
 }
 
+void Abif_GetPasswordPrompt(AbifPasswordPrompt* prompt, void** context)
+{
+    const std::lock_guard lock(g_mutex);
+    if (prompt)
+        *prompt = g_passwordPrompt;
+    if (context)
+        *context = g_passwordContext;
+}
+
+void Abif_GetImportFileChooser(AbifFileChooser* chooser, void** context)
+{
+    const std::lock_guard lock(g_mutex);
+    if (chooser)
+        *chooser = g_fileChooser;
+    if (context)
+        *context = g_fileContext;
+}
+
 int Abif_Initialize(uint32_t languageId)
 {
     g_languageId = languageId ? languageId : 0x409;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/HelpContexts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -18,7 +20,7 @@ class CDlgConnectionType : public QDialog
     Q_OBJECT
 public:
     static constexpr int kDialogId = 197;
-    static constexpr int kHelpTopic = 1030;
+    static constexpr int kHelpTopic = abe::HELP_CONNECTION_TYPE;
     enum Selection { kUsb = 0, kNetwork = 1, kOffline = 2 };
 
     // Asks for the address, starting from the given one; false when the user cancelled.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/discovery/IDeviceSearchReceiver.h"
+#include "resources/HelpContexts.h"
 
 #include <QDialog>
 
@@ -24,7 +25,7 @@ class CIPAddrDlg : public QDialog, public IDeviceSearchReceiver
     Q_OBJECT
 public:
     static constexpr int kDialogId = 505;
-    static constexpr int kHelpTopic = 1031;
+    static constexpr int kHelpTopic = abe::HELP_IP_ADDRESS_SETTINGS;
 
     CIPAddrDlg(CUserInfo* userInfo, abe::IUserPrompt* prompt, const QString& address, QWidget* parent = nullptr);
     ~CIPAddrDlg() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/HelpContexts.h"
+
 #include <QDialog>
 
 class CUserInfo;
@@ -16,7 +18,7 @@ class CPreferenceDlg : public QDialog
     Q_OBJECT
 public:
     static constexpr int kDialogId = 506;
-    static constexpr int kHelpTopic = 1034;
+    static constexpr int kHelpTopic = abe::HELP_SEARCH_CRITERIA;
 
     CPreferenceDlg(CUserInfo* userInfo, abe::IUserPrompt* prompt, QWidget* parent = nullptr);
 

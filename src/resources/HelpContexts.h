@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+
+// Context numbers of the help pages: "&Help" of a dialog opens help/<number>.html beside the
+// program (ExternalOpen). Every number the program opens belongs in kHelpContexts, which the
+// build's help pages are checked against.
+namespace abe {
+
+enum HelpContext : int {
+    HELP_AIOFAX_ENTRY = 1000,
+    HELP_AIOFAX_GROUP = 1001,
+    HELP_AIOEMAIL_ENTRY = 1002,
+    HELP_AIOEMAIL_GROUP = 1003,
+    HELP_AIOSERVER_ENTRY = 1004,
+    HELP_EMAIL_MESSAGE_SETTINGS = 1005,
+    HELP_PCFAX_ENTRY = 1006,
+    HELP_PCFAX_GROUP = 1007,
+    HELP_MEMBERSHIP_PICKER = 1008,
+    HELP_GROUP_CONFIRM = 1009,
+    HELP_ENVIRONMENTAL_SETTINGS = 1010,
+    HELP_CUSTOMIZE_VIEW = 1011,
+    HELP_SEARCH = 1012,
+    HELP_EXPORT_SOURCE = 1013,
+    HELP_WIZARD_FOLDER = 1014,
+    HELP_WIZARD_USER = 1015,
+    HELP_WIZARD_CONFIRM = 1016,
+    HELP_CONNECTION_TYPE = 1030,
+    HELP_IP_ADDRESS_SETTINGS = 1031,
+    HELP_DISTRIBUTION = 1033,
+    HELP_SEARCH_CRITERIA = 1034,
+};
+
+inline constexpr std::array kHelpContexts{
+    HELP_AIOFAX_ENTRY,
+    HELP_AIOFAX_GROUP,
+    HELP_AIOEMAIL_ENTRY,
+    HELP_AIOEMAIL_GROUP,
+    HELP_AIOSERVER_ENTRY,
+    HELP_EMAIL_MESSAGE_SETTINGS,
+    HELP_PCFAX_ENTRY,
+    HELP_PCFAX_GROUP,
+    HELP_MEMBERSHIP_PICKER,
+    HELP_GROUP_CONFIRM,
+    HELP_ENVIRONMENTAL_SETTINGS,
+    HELP_CUSTOMIZE_VIEW,
+    HELP_SEARCH,
+    HELP_EXPORT_SOURCE,
+    HELP_WIZARD_FOLDER,
+    HELP_WIZARD_USER,
+    HELP_WIZARD_CONFIRM,
+    HELP_CONNECTION_TYPE,
+    HELP_IP_ADDRESS_SETTINGS,
+    HELP_DISTRIBUTION,
+    HELP_SEARCH_CRITERIA,
+};
+
+} // namespace abe
