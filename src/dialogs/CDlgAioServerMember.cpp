@@ -1,4 +1,5 @@
 #include "dialogs/CDlgAioServerMember.h"
+#include "resources/HelpContexts.h"
 
 #include "dialogs/CDlgCtrlEdit.h"
 #include "dialogs/CDlgSMBEasySettingWizard.h"
@@ -35,7 +36,7 @@ CDlgEditFrame::FrameParams ServerParams()
     p.specifyText = abe::DlgStr(kDialog, 1032);
     p.captionId = 61242;
     p.iconId = 135;
-    p.helpContext = 1004;
+    p.helpContext = abe::HELP_AIOSERVER_ENTRY;
     p.nameLabel = abe::DlgStr(kDialog, 65535);
     p.hasList = false;
     return p;

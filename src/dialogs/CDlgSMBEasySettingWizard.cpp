@@ -5,6 +5,7 @@
 #include "dialogs/CDlgSMBEasySettingStep2.h"
 #include "dialogs/CDlgSMBEasySettingStep3.h"
 #include "dialogs/DlgIcons.h"
+#include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 
 #include <QFileDialog>
@@ -47,7 +48,7 @@ void CDlgSMBEasySettingWizard::accept()
 
 void CDlgSMBEasySettingWizard::OnHelp()
 {
-    static constexpr int kContexts[] = {1014, 1015, 1016};
+    static constexpr int kContexts[] = {abe::HELP_WIZARD_FOLDER, abe::HELP_WIZARD_USER, abe::HELP_WIZARD_CONFIRM};
     const int id = currentId();
     if (id >= Page1 && id <= Page3)
         abe::OpenHelpTopic(kContexts[id - Page1]);

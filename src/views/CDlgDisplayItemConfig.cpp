@@ -2,6 +2,7 @@
 
 #include "app/ExternalOpen.h"
 #include "dialogs/CDlgListCtrl.h"
+#include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 
 #include <QGridLayout>
@@ -17,7 +18,7 @@
 
 namespace {
 constexpr int kDialogId = 132;
-constexpr int kHelpContext = 1011;
+constexpr int kHelpContext = abe::HELP_CUSTOMIZE_VIEW;
 constexpr int kStrFirstColumnTitle = 61213;
 constexpr quint16 kFirstChoosable = 2;
 constexpr quint16 kColumnCount = 16;

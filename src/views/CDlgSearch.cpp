@@ -2,6 +2,7 @@
 
 #include "app/CMessageBoxPrompt.h"
 #include "app/ExternalOpen.h"
+#include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 #include "views/CAbeListView.h"
 #include "views/CAbeWordMatcher.h"
@@ -17,7 +18,7 @@
 
 namespace {
 constexpr int kDialogId = 131;
-constexpr int kHelpContext = 1012;
+constexpr int kHelpContext = abe::HELP_SEARCH;
 constexpr int kStrFirstOption = 61294; // "Any of these words" ... "End with these words"
 constexpr int kOptionCount = 5;
 constexpr int kStrContinueFromStart = 102;
