@@ -5,6 +5,7 @@
 #include "distribution/CDistributionSender.h"
 #include "distribution/DeviceItemData.h"
 #include "model/CAdrData.h"
+#include "resources/HelpContexts.h"
 
 #include <QDialog>
 
@@ -37,7 +38,7 @@ public:
     using _DEVICEITEMDATA = ::_DEVICEITEMDATA;
 
     static constexpr int kDialogId = 203;
-    static constexpr int kHelpTopic = 1033;
+    static constexpr int kHelpTopic = abe::HELP_DISTRIBUTION;
 
     // `data` is copied; `writer` sends it (CDistributionSender::GatewayWriter for the program).
     CDlgDistribution(const CAdrData& data, CDistributionSender::Writer writer, CUserInfo* userInfo,

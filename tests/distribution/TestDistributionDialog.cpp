@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -126,6 +127,11 @@ void TestDistributionDialog::initialState()
     QCOMPARE(password->validator()->validate(letters, pos), QValidator::Invalid);
     QCOMPARE(View()->header()->sectionSize(0), 150);
     QCOMPARE(Model()->headerData(3, Qt::Horizontal).toString(), abe::Str(153));
+
+    QSignalSpy help(m_dlg.get(), &CDlgDistribution::HelpRequested);
+    Child<QPushButton>(u"btnHelp"_s)->click();
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(help.at(0).at(0).toInt(), 1033);
 }
 
 void TestDistributionDialog::addAddress_data()
