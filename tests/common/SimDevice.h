@@ -40,18 +40,23 @@ public:
     ~SimDevice() { Stop(); }
 
     // Starts the simulator on Address(host); `extra` adds switches such as "--password-file".
-    bool Start(int host = 1, const QStringList& extra = {})
+    bool Start(int host = 1, const QStringList& extra = {}) { return StartAt(Address(host), Port(), 0, extra); }
+
+    // Starts the simulator on any address ("::1", a network of the test's own) and port; with a
+    // `snmpPort` other than 0 it answers a device search there.
+    bool StartAt(const QString& address, quint16 port, quint16 snmpPort, const QStringList& extra = {})
     {
         if (!m_dir.isValid())
             return false;
-        m_address = Address(host);
+        m_address = address;
+        m_port = port;
         m_control = m_dir.filePath(QStringLiteral("control"));
         m_usb = m_dir.filePath(QStringLiteral("usb"));
         m_process.setProgram(Program());
         m_process.setArguments(QStringList{QStringLiteral("--address"), m_address, QStringLiteral("--port"),
-                                           QString::number(Port()), QStringLiteral("--snmp-port"), QStringLiteral("0"),
-                                           QStringLiteral("--control"), m_control, QStringLiteral("--usb-socket"),
-                                           m_usb} +
+                                           QString::number(m_port), QStringLiteral("--snmp-port"),
+                                           QString::number(snmpPort), QStringLiteral("--control"), m_control,
+                                           QStringLiteral("--usb-socket"), m_usb} +
                                extra);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
@@ -105,7 +110,7 @@ public:
 
     QString address() const { return m_address; }
     // The device's address with its port, for SetDestinationDevice.
-    QString Target() const { return m_address + u':' + QString::number(Port()); }
+    QString Target() const { return m_address + u':' + QString::number(m_port); }
     QString UsbSocket() const { return m_usb; }
     // A file in the simulator's own folder, e.g. for a password file.
     QString FilePath(const QString& name) const { return m_dir.filePath(name); }
@@ -114,6 +119,7 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     QString m_address;
+    quint16 m_port = 0;
     QString m_control;
     QString m_usb;
 };

@@ -2,9 +2,9 @@
 // this process: a search of the loopback broadcast fills the list, devices are added by hand
 // (one IPv6, one that nobody serves), and one send writes the book through the real library
 // to all of them, with a status per device.
-#include "DistSim.h"
 #include "app/ModalDriver.h"
 #include "common/ScriptedPrompt.h"
+#include "common/SimDevice.h"
 #include "document/DocFakes.h"
 
 #include "app/CUserInfo.h"
@@ -31,6 +31,23 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// A network and port apart from the other device tests' simulators, so that a search of the
+// loopback broadcast finds exactly the devices of this test.
+QString DistAddress(int host)
+{
+    return QStringLiteral("127.91.%1.%2").arg(getpid() % 250).arg(host);
+}
+quint16 DistPort()
+{
+    return quint16(50000 + getpid() % 15000);
+}
+
+// `address`: DistAddress(host) or "::1". With `snmp` the device answers the search.
+bool StartSim(SimDevice& sim, const QString& address, const QString& name, bool snmp = true)
+{
+    return sim.StartAt(address, DistPort(), snmp ? DistPort() : 0, {u"--name"_s, name});
+}
 
 CAdrData Book()
 {
@@ -67,7 +84,7 @@ private:
     void Send(int expectedCount);
 
     QTemporaryDir m_dir;
-    DistSim m_simA, m_simB, m_simC, m_sim6;
+    SimDevice m_simA, m_simB, m_simC, m_sim6;
     bool m_ipv6 = false;
     CUserInfo m_userInfo;
     ScriptedPrompt m_prompt;
@@ -85,16 +102,16 @@ void TestDistributionDevices::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(u"home/.config"_s)));
     qunsetenv("XDG_DOCUMENTS_DIR");
     // The library reaches the devices on this process's port, quickly giving up on silence.
-    qputenv("ABIFLINK_PORT", QByteArray::number(DistSim::Port()));
+    qputenv("ABIFLINK_PORT", QByteArray::number(DistPort()));
     qputenv("ABIFLINK_TIMEOUT_MS", "3000");
 
-    QVERIFY(m_simA.Start(DistSim::Address(2), u"ZP-A"_s));
-    QVERIFY(m_simB.Start(DistSim::Address(3), u"ZP-B"_s));
-    QVERIFY(m_simC.Start(DistSim::Address(4), u"ZP-C"_s));
+    QVERIFY(StartSim(m_simA, DistAddress(2), u"ZP-A"_s));
+    QVERIFY(StartSim(m_simB, DistAddress(3), u"ZP-B"_s));
+    QVERIFY(StartSim(m_simC, DistAddress(4), u"ZP-C"_s));
     // Panel lock passwords go through the control socket, never on a command line.
     QCOMPARE(m_simB.Control(u"panel-lock 4321"_s), u"ok"_s);
     QCOMPARE(m_simC.Control(u"panel-lock 1111"_s), u"ok"_s);
-    m_ipv6 = m_sim6.Start(u"::1"_s, u"ZP-6"_s, false);
+    m_ipv6 = StartSim(m_sim6, u"::1"_s, u"ZP-6"_s, false);
 
     // The search asks the loopback broadcast only, on this process's SNMP port.
     m_userInfo.SetSubnet(u"127.255.255.255"_s);
@@ -104,7 +121,7 @@ void TestDistributionDevices::initTestCase()
     m_io = std::make_unique<CAdrInputOutput>();
     m_dlg =
         std::make_unique<CDlgDistribution>(Book(), CDistributionSender::GatewayWriter(*m_io), &m_userInfo, &m_prompt);
-    m_dlg->SetSearchOverrides(qEnvironmentVariable("ABE_BIN_DIR"), DistSim::Port());
+    m_dlg->SetSearchOverrides(qEnvironmentVariable("ABE_BIN_DIR"), DistPort());
     m_model = qobject_cast<CDistListModel*>(m_dlg->findChild<QTreeView*>(u"lstDevices"_s)->model());
     m_dlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
@@ -142,7 +159,7 @@ void TestDistributionDevices::Send(int expectedCount)
 void TestDistributionDevices::searchSendAndResend()
 {
     const QString a = m_simA.address(), b = m_simB.address(), c = m_simC.address();
-    const QString unreachable = DistSim::Address(9);
+    const QString unreachable = DistAddress(9);
 
     // Devices added by hand before the search survive it.
     QVERIFY(m_model->AddManual(unreachable) >= 0);
