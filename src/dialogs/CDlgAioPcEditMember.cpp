@@ -2,6 +2,7 @@
 
 #include "app/ExternalOpen.h"
 #include "dialogs/CDlgListCtrl.h"
+#include "dialogs/CListPairDrag.h"
 #include "dialogs/DlgBook.h"
 #include "model/CAdrData.h"
 #include "model/UserPrompt.h"
@@ -10,9 +11,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
@@ -53,6 +52,8 @@ CDlgAioPcEditMember::CDlgAioPcEditMember(const _EDITMEMBERPARAM& param, IdMember
     m_left->setObjectName(QStringLiteral("leftList"));
     m_right = new CDlgListCtrl(this);
     m_right->setObjectName(QStringLiteral("rightList"));
+    m_drag = new CListPairDrag(this, m_left, m_right,
+                               [this](CDlgListCtrl* from, CDlgListCtrl*) { from == m_left ? OnAdd() : OnDelete(); });
     m_leftLabel->setBuddy(m_left);
     m_rightLabel->setBuddy(m_right);
     m_add = new QPushButton(abe::DlgStr(kDialogId, 1046), this);
@@ -198,18 +199,9 @@ void CDlgAioPcEditMember::MoveRows(CDlgListCtrl* from, CDlgListCtrl* to)
     UpdateButtons();
 }
 
-CDlgListCtrl* CDlgAioPcEditMember::ListAt(const QPoint& globalPos) const
-{
-    for (CDlgListCtrl* list : {m_left, m_right}) {
-        if (list->rect().contains(list->mapFromGlobal(globalPos)))
-            return list;
-    }
-    return nullptr;
-}
-
 bool CDlgAioPcEditMember::BeginDragFrom(CDlgListCtrl* source)
 {
-    if (!source || m_dragSource)
+    if (!source || m_drag->IsDragging())
         return false;
     const QList<QTreeWidgetItem*> selected = source->selectedItems();
     if (selected.isEmpty())
@@ -219,82 +211,27 @@ bool CDlgAioPcEditMember::BeginDragFrom(CDlgListCtrl* source)
         if (source->indexOfTopLevelItem(item) < source->indexOfTopLevelItem(first))
             first = item;
     }
-    // The drag image: the first selected row, floating beside the cursor.
-    m_dragImage = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
-    m_dragImage->setObjectName(QStringLiteral("dragImage"));
-    m_dragImage->setText(first->text(0) + (source->HasIdColumn() ? QStringLiteral("  ") + first->text(1) : QString()));
-    m_dragImage->adjustSize();
-    m_dragSource = source;
-    grabMouse();
-    grabKeyboard();
-    DragMoveTo(QCursor::pos());
-    m_dragImage->show();
-    return true;
+    // The drag image: the first selected row.
+    return m_drag->Begin(source,
+                         first->text(0) + (source->HasIdColumn() ? QStringLiteral("  ") + first->text(1) : QString()));
 }
 
 void CDlgAioPcEditMember::DragMoveTo(const QPoint& globalPos)
 {
-    if (!m_dragSource)
-        return;
-    setCursor(ListAt(globalPos) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
-    if (m_dragImage)
-        m_dragImage->move(globalPos + QPoint(0, 4));
-}
-
-void CDlgAioPcEditMember::EndDrag()
-{
-    releaseKeyboard();
-    releaseMouse();
-    unsetCursor();
-    m_dragImage.reset();
-    m_dragSource = nullptr;
+    m_drag->MoveTo(globalPos);
 }
 
 void CDlgAioPcEditMember::DropAt(const QPoint& globalPos)
 {
-    if (!m_dragSource)
-        return;
-    CDlgListCtrl* source = m_dragSource;
-    CDlgListCtrl* target = ListAt(globalPos);
-    EndDrag();
-    if (source == m_left && target == m_right)
-        OnAdd();
-    else if (source == m_right && target == m_left)
-        OnDelete();
+    m_drag->DropAt(globalPos);
 }
 
 void CDlgAioPcEditMember::CancelDrag()
 {
-    if (m_dragSource)
-        EndDrag();
+    m_drag->Cancel();
 }
 
-void CDlgAioPcEditMember::mouseMoveEvent(QMouseEvent* event)
+bool CDlgAioPcEditMember::IsDragging() const
 {
-    if (m_dragSource) {
-        DragMoveTo(event->globalPosition().toPoint());
-        return;
-    }
-    QDialog::mouseMoveEvent(event);
-}
-
-void CDlgAioPcEditMember::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (m_dragSource && event->button() == Qt::LeftButton) {
-        DropAt(event->globalPosition().toPoint());
-        return;
-    }
-    QDialog::mouseReleaseEvent(event);
-}
-
-void CDlgAioPcEditMember::keyPressEvent(QKeyEvent* event)
-{
-    if (m_dragSource) {
-        // Esc ends the drag only; it must not close the picker.
-        if (event->key() == Qt::Key_Escape)
-            CancelDrag();
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return m_drag->IsDragging();
 }

@@ -4,10 +4,10 @@
 
 #include <QDialog>
 
-#include <memory>
 
 class CAdrData;
 class CDlgListCtrl;
+class CListPairDrag;
 class QLabel;
 class QPushButton;
 
@@ -41,19 +41,12 @@ public:
     void DragMoveTo(const QPoint& globalPos);
     void DropAt(const QPoint& globalPos);
     void CancelDrag();
-    bool IsDragging() const { return m_dragSource != nullptr; }
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool IsDragging() const;
 
 private:
     void MoveRows(CDlgListCtrl* from, CDlgListCtrl* to);
     bool LimitAllows(const CDlgListCtrl* from) const;
     void UpdateButtons();
-    CDlgListCtrl* ListAt(const QPoint& globalPos) const;
-    void EndDrag();
 
     _EDITMEMBERPARAM m_param;
     IdMemberList& m_result;
@@ -67,6 +60,5 @@ private:
     QPushButton* m_add = nullptr;
     QPushButton* m_delete = nullptr;
 
-    CDlgListCtrl* m_dragSource = nullptr;
-    std::unique_ptr<QLabel> m_dragImage;
+    CListPairDrag* m_drag = nullptr;
 };

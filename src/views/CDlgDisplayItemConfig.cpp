@@ -2,15 +2,15 @@
 
 #include "app/ExternalOpen.h"
 #include "dialogs/CDlgListCtrl.h"
+#include "dialogs/CListPairDrag.h"
 #include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -72,6 +72,8 @@ CDlgDisplayItemConfig::CDlgDisplayItemConfig(ColumnOrder& order, const std::vect
     };
     m_left = makeList("leftList");
     m_right = makeList("rightList");
+    m_drag =
+        new CListPairDrag(this, m_left, m_right, [this](CDlgListCtrl* from, CDlgListCtrl* to) { MoveRows(from, to); });
     auto* leftLabel = new QLabel(abe::DlgStr(kDialogId, 1017), this);
     leftLabel->setBuddy(m_left);
     auto* rightLabel = new QLabel(abe::DlgStr(kDialogId, 1018), this);
@@ -257,98 +259,39 @@ void CDlgDisplayItemConfig::accept()
 
 // Dragging --------------------------------------------------------------------------------------
 
-CDlgListCtrl* CDlgDisplayItemConfig::ListAt(const QPoint& globalPos) const
-{
-    for (CDlgListCtrl* list : {m_left, m_right}) {
-        if (list->rect().contains(list->mapFromGlobal(globalPos)))
-            return list;
-    }
-    return nullptr;
-}
-
 bool CDlgDisplayItemConfig::BeginDragFrom(CDlgListCtrl* source)
 {
-    if (!source || m_dragSource != 0)
+    if (!source || m_drag->IsDragging())
         return false;
     const int row = FirstSelected(source);
     if (row < 0)
         return false;
-    m_dragImage = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
-    m_dragImage->setObjectName(QStringLiteral("dragImage"));
-    m_dragImage->setText(source->topLevelItem(row)->text(0));
-    m_dragImage->adjustSize();
-    m_dragSource = source == m_left ? 1 : 2;
-    grabMouse();
-    grabKeyboard();
-    DragMoveTo(QCursor::pos());
-    m_dragImage->show();
-    return true;
+    return m_drag->Begin(source, source->topLevelItem(row)->text(0));
 }
 
 void CDlgDisplayItemConfig::DragMoveTo(const QPoint& globalPos)
 {
-    if (m_dragSource == 0)
-        return;
-    setCursor(ListAt(globalPos) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
-    // Hot spot (0, -4): the image sits just below the cursor.
-    if (m_dragImage)
-        m_dragImage->move(globalPos + QPoint(0, 4));
-}
-
-void CDlgDisplayItemConfig::EndDrag()
-{
-    releaseKeyboard();
-    releaseMouse();
-    unsetCursor();
-    m_dragImage.reset();
-    m_dragSource = 0;
+    m_drag->MoveTo(globalPos);
 }
 
 void CDlgDisplayItemConfig::DropAt(const QPoint& globalPos)
 {
-    if (m_dragSource == 0)
-        return;
-    CDlgListCtrl* source = m_dragSource == 1 ? m_left : m_right;
-    CDlgListCtrl* target = ListAt(globalPos);
-    EndDrag();
-    if (target && target != source)
-        MoveRows(source, target);
+    m_drag->DropAt(globalPos);
 }
 
 void CDlgDisplayItemConfig::CancelDrag()
 {
-    if (m_dragSource != 0)
-        EndDrag();
+    m_drag->Cancel();
 }
 
-void CDlgDisplayItemConfig::mouseMoveEvent(QMouseEvent* event)
+bool CDlgDisplayItemConfig::IsDragging() const
 {
-    if (m_dragSource != 0) {
-        DragMoveTo(event->globalPosition().toPoint());
-        return;
-    }
-    QDialog::mouseMoveEvent(event);
+    return m_drag->IsDragging();
 }
 
-void CDlgDisplayItemConfig::mouseReleaseEvent(QMouseEvent* event)
+QLabel* CDlgDisplayItemConfig::DragImage() const
 {
-    if (m_dragSource != 0 && event->button() == Qt::LeftButton) {
-        DropAt(event->globalPosition().toPoint());
-        return;
-    }
-    QDialog::mouseReleaseEvent(event);
-}
-
-void CDlgDisplayItemConfig::keyPressEvent(QKeyEvent* event)
-{
-    if (m_dragSource != 0) {
-        // Esc ends the drag only; the dialog stays open.
-        if (event->key() == Qt::Key_Escape)
-            CancelDrag();
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return m_drag->Image();
 }
 
 bool CDlgDisplayItemConfig::eventFilter(QObject* watched, QEvent* event)

@@ -4,10 +4,10 @@
 
 #include <QDialog>
 
-#include <memory>
 #include <vector>
 
 class CDlgListCtrl;
+class CListPairDrag;
 class QLabel;
 class QPushButton;
 
@@ -35,8 +35,8 @@ public:
     void DragMoveTo(const QPoint& globalPos);
     void DropAt(const QPoint& globalPos);
     void CancelDrag();
-    bool IsDragging() const { return m_dragSource != 0; }
-    QLabel* DragImage() const { return m_dragImage.get(); }
+    bool IsDragging() const;
+    QLabel* DragImage() const;
 
     CDlgListCtrl* LeftList() const { return m_left; }
     CDlgListCtrl* RightList() const { return m_right; }
@@ -48,9 +48,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString TitleOf(quint16 id) const;
@@ -59,8 +56,6 @@ private:
     void OnLeftSelection();
     void OnRightSelection();
     void UpdateMoveButtons();
-    CDlgListCtrl* ListAt(const QPoint& globalPos) const;
-    void EndDrag();
 
     ColumnOrder& m_order;
     std::vector<_COLUMNDATA> m_columns;
@@ -71,6 +66,5 @@ private:
     QPushButton* m_up = nullptr;
     QPushButton* m_down = nullptr;
     QPushButton* m_reset = nullptr;
-    std::unique_ptr<QLabel> m_dragImage;
-    int m_dragSource = 0; // 0 none, 1 left, 2 right
+    CListPairDrag* m_drag = nullptr;
 };
