@@ -127,6 +127,42 @@ void CSMBEasySettingCore::ResetPage1()
     m_page1.shareNameReadOnly = false;
 }
 
+// After a share name past the device's limit: the page starts over with the folder fields locked.
+void CSMBEasySettingCore::RejectLongShareName()
+{
+    m_prompt.Message(kMsgShareNameTooLong, MsgButtons::Ok, MsgIcon::Warning);
+    ResetPage1();
+    m_page1.useSaveInFolder = true;
+    m_page1.sharedFolderEnabled = true;
+    m_page1.sharedFolderReadOnly = true;
+    m_page1.sharedBrowseEnabled = false;
+}
+
+// A folder that is shared already keeps its share; no new one is made.
+void CSMBEasySettingCore::UseExistingShare(const QString& share)
+{
+    m_page1.autoShareBox = false;
+    m_page1.autoShareEnabled = false;
+    m_page1.shareNameReadOnly = true;
+    ApplyComputerNameRule();
+    m_page1.shareName = share;
+}
+
+// The shared folder follows the save folder, or is chosen freely.
+void CSMBEasySettingCore::ApplyUseSaveInFolder()
+{
+    Page1State& p = m_page1;
+    if (p.useSaveInFolder) {
+        p.sharedFolderReadOnly = true;
+        p.sharedBrowseEnabled = false;
+        p.sharedFolder = p.saveInFolder;
+    } else {
+        p.sharedFolderEnabled = true;
+        p.sharedFolderReadOnly = false;
+        p.sharedBrowseEnabled = true;
+    }
+}
+
 // --- page 1 ---
 
 void CSMBEasySettingCore::SetSaveInFolder(const QString& text)
@@ -153,14 +189,8 @@ void CSMBEasySettingCore::OnSaveInFolderChanged()
         QString server, share, rest;
         CScanShare::SplitUncPath(p.saveInFolder, server, share, rest);
         if (share.size() > kMaxShareName) {
-            m_prompt.Message(kMsgShareNameTooLong, MsgButtons::Ok, MsgIcon::Warning);
-            ResetPage1();
-            p.useSaveInFolder = true;
+            RejectLongShareName();
             p.useSaveInFolderEnabled = false;
-            p.sharedFolderEnabled = true;
-            p.sharedFolderReadOnly = true;
-            p.sharedBrowseEnabled = false;
-            p.shareNameEnabled = true;
             return;
         }
         p.useSaveInFolder = false;
@@ -187,12 +217,7 @@ void CSMBEasySettingCore::OnSaveInFolderChanged()
     }
     const QString s = m_scanShare.FindShareOfFolder(p.saveInFolder);
     if (s.size() > kMaxShareName) {
-        m_prompt.Message(kMsgShareNameTooLong, MsgButtons::Ok, MsgIcon::Warning);
-        ResetPage1();
-        p.useSaveInFolder = true;
-        p.sharedFolderEnabled = true;
-        p.sharedFolderReadOnly = true;
-        p.sharedBrowseEnabled = false;
+        RejectLongShareName();
         return;
     }
     if (!s.isEmpty()) {
@@ -201,11 +226,7 @@ void CSMBEasySettingCore::OnSaveInFolderChanged()
         p.useSaveInFolderEnabled = false;
         p.sharedFolderReadOnly = true;
         p.sharedBrowseEnabled = false;
-        p.autoShareBox = false;
-        p.autoShareEnabled = false;
-        p.shareNameReadOnly = true;
-        ApplyComputerNameRule();
-        p.shareName = s;
+        UseExistingShare(s);
         p.sharedFolder = p.saveInFolder;
         m_autoShare = false;
         return;
@@ -214,15 +235,7 @@ void CSMBEasySettingCore::OnSaveInFolderChanged()
     if (m_useScanUser)
         p.useSaveInFolder = true;
     p.useSaveInFolderEnabled = !m_useScanUser;
-    if (p.useSaveInFolder) {
-        p.sharedFolderReadOnly = true;
-        p.sharedBrowseEnabled = false;
-        p.sharedFolder = p.saveInFolder;
-    } else {
-        p.sharedFolderEnabled = true;
-        p.sharedFolderReadOnly = false;
-        p.sharedBrowseEnabled = true;
-    }
+    ApplyUseSaveInFolder();
     OnSharedFolderChanged();
 }
 
@@ -235,12 +248,8 @@ void CSMBEasySettingCore::OnSharedFolderChanged()
         ResetPage1();
         p.shareNameEnabled = true;
     } else if (!s.isEmpty()) {
-        p.autoShareBox = false;
-        p.autoShareEnabled = false;
         p.shareNameEnabled = true;
-        p.shareNameReadOnly = true;
-        ApplyComputerNameRule();
-        p.shareName = s;
+        UseExistingShare(s);
         m_result.SetPath({});
     } else {
         p.autoShareBox = true;
@@ -259,14 +268,8 @@ void CSMBEasySettingCore::ClickUseSaveInFolder(bool on)
 {
     Page1State& p = m_page1;
     p.useSaveInFolder = on;
-    if (on) {
-        p.sharedFolderReadOnly = true;
-        p.sharedBrowseEnabled = false;
-        p.sharedFolder = p.saveInFolder;
-    } else {
-        p.sharedFolderEnabled = true;
-        p.sharedFolderReadOnly = false;
-        p.sharedBrowseEnabled = true;
+    ApplyUseSaveInFolder();
+    if (!on) {
         p.sharedFolder.clear();
         p.autoShareBox = true;
     }

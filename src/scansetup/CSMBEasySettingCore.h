@@ -112,6 +112,9 @@ private:
     void OnSharedFolderChanged();
     void ApplyComputerNameRule();
     void ResetPage1();
+    void RejectLongShareName();
+    void UseExistingShare(const QString& share);
+    void ApplyUseSaveInFolder();
     bool IsExistingFolder(const QString& path) const;
 
     // The computer's shares and names are read once per wizard run: the pages ask on every
