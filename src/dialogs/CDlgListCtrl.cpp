@@ -1,9 +1,9 @@
 #include "dialogs/CDlgListCtrl.h"
 
 #include "model/AdrFormat.h"
+#include "model/NameOrder.h"
 #include "resources/StringTable.h"
 
-#include <QCollator>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -11,20 +11,6 @@
 namespace {
 constexpr int kIdRole = Qt::UserRole;
 
-// Locale-aware order of names that ignores character width and ranks letter case below the
-// letters themselves.
-int CompareNames(const QString& a, const QString& b)
-{
-    static const QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    const QString x = a.normalized(QString::NormalizationForm_KC);
-    const QString y = b.normalized(QString::NormalizationForm_KC);
-    const int byLetters = collator.compare(x, y);
-    return byLetters != 0 ? byLetters : x.localeAwareCompare(y);
-}
 } // namespace
 
 CDlgListCtrl::CDlgListCtrl(QWidget* parent) : QTreeWidget(parent)
@@ -104,7 +90,7 @@ bool CDlgListCtrl::LessThan(quint16 a, quint16 b, bool byName) const
 {
     if (!byName)
         return a < b;
-    return CompareNames(m_names.value(a), m_names.value(b)) < 0;
+    return abe::CompareNames(m_names.value(a), m_names.value(b)) < 0;
 }
 
 void CDlgListCtrl::SortBy(int column, bool ascending)

@@ -2,29 +2,9 @@
 
 #include "app/discovery/DeviceAddress.h"
 #include "distribution/DistributionRules.h"
-
-#include <QCollator>
+#include "model/NameOrder.h"
 
 #include <algorithm>
-
-namespace {
-
-// The user's locale order, ignoring character width and ranking letter case below the letters,
-// as the other lists of the dialogs sort.
-int CompareTexts(const QString& a, const QString& b)
-{
-    static const QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    const QString x = a.normalized(QString::NormalizationForm_KC);
-    const QString y = b.normalized(QString::NormalizationForm_KC);
-    const int byLetters = collator.compare(x, y);
-    return byLetters != 0 ? byLetters : x.localeAwareCompare(y);
-}
-
-} // namespace
 
 int CDistDeviceList::IndexOfKey(quint64 key) const
 {
@@ -175,7 +155,8 @@ void CDistDeviceList::Sort(int column, bool ascending)
         }
     };
     std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& a, const Row& b) {
-        const int order = CompareTexts(text(a), text(b));
+        // The same order as the other lists of the dialogs.
+        const int order = abe::CompareNames(text(a), text(b));
         return ascending ? order < 0 : order > 0;
     });
 }
