@@ -171,6 +171,7 @@ private:
 
     void BuildDefaultColumns();
     quint16 RunSaveAsDialog(const CAdrData* data);
+    void CopyCurrentAfterOfferingSave(CAdrData* out);
     bool UseLargestPolicy() const;
     void UpdateViewsAfterSave();
     void SynchronizeSharing(CAdrData* data);

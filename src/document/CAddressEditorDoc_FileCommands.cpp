@@ -270,17 +270,22 @@ void CAddressEditorDoc::OnExport()
         m_ui->Message(kCannotWrite);
 }
 
+// Unsaved printer changes may go to this device first; then the book as it stands.
+void CAddressEditorDoc::CopyCurrentAfterOfferingSave(CAdrData* out)
+{
+    if (m_bPrinterModified &&
+        m_ui->Message(kAskOverwriteDevice, abe::MsgButtons::YesNo, abe::MsgIcon::Question) == abe::IDYES)
+        SaveAll();
+    m_history.CopyCurrent(out);
+}
+
 void CAddressEditorDoc::OnBackup()
 {
     abe::IDocFileGateway* files = Files();
     if (!files)
         return;
-    if (m_bPrinterModified &&
-        m_ui->Message(kAskOverwriteDevice, abe::MsgButtons::YesNo, abe::MsgIcon::Question) == abe::IDYES)
-        SaveAll();
-
     CAdrData w;
-    m_history.CopyCurrent(&w);
+    CopyCurrentAfterOfferingSave(&w);
     const quint16 result = files->Backup(&w);
     if (result == kOk)
         m_ui->Message(kBackupDone, abe::MsgButtons::Ok, abe::MsgIcon::Information);
@@ -375,14 +380,9 @@ void CAddressEditorDoc::OnDistribute()
 {
     if (!m_distribute)
         return;
-    // Unsaved printer changes may go to this device first; with No the other devices get
-    // the data on the PC and this device keeps its own.
-    if (m_bPrinterModified &&
-        m_ui->Message(kAskOverwriteDevice, abe::MsgButtons::YesNo, abe::MsgIcon::Question) == abe::IDYES)
-        SaveAll();
-
+    // With No the other devices get the data on the PC and this device keeps its own.
     CAdrData w;
-    m_history.CopyCurrent(&w);
+    CopyCurrentAfterOfferingSave(&w);
     m_distribute(w, m_userInfo);
     // The writes went to other devices: the gateway is pointed back at this one.
     m_io->SetDestinationDevice(m_nConnectType, m_strDeviceAddress);
