@@ -381,14 +381,7 @@ void CAddressEditorDoc::SavePcFaxBook()
     const quint16 result = m_strPcFaxPath.isEmpty() ? RunSaveAsDialog(&w) : m_io->UpdatePcFaxFile(&w, m_strPcFaxPath);
     if (result == kResultOk) {
         m_bPcFaxModified = 0;
-        if (m_history.BeginStep()) {
-            m_history.ApplySavedBooks(BOOK_PCFAX, &w);
-            m_history.EndStep();
-        }
-        if (m_views) {
-            m_views->ListRefresh();
-            m_views->ListSetStatusText();
-        }
+        ApplySavedPcFaxBook(&w);
     } else if (result != kResultCancelled) {
         m_ui->Message(61315);
     }
@@ -401,16 +394,22 @@ void CAddressEditorDoc::SavePcFaxBookAs()
     const quint16 result = RunSaveAsDialog(&w);
     if (result == kResultOk) {
         m_bPcFaxModified = 0;
-        if (m_history.BeginStep()) {
-            m_history.ApplySavedBooks(BOOK_PCFAX, &w);
-            m_history.EndStep();
-        }
-        if (m_views) {
-            m_views->ListRefresh();
-            m_views->ListSetStatusText();
-        }
+        ApplySavedPcFaxBook(&w);
     } else if (result != kResultCancelled) {
         m_ui->Message(61315);
+    }
+}
+
+void CAddressEditorDoc::ApplySavedPcFaxBook(const CAdrData* w)
+{
+    if (m_history.BeginStep()) {
+        m_history.ApplySavedBooks(BOOK_PCFAX, w);
+        m_bPcFaxModified = 0;
+        m_history.EndStep();
+    }
+    if (m_views) {
+        m_views->ListRefresh();
+        m_views->ListSetStatusText();
     }
 }
 

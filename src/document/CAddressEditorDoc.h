@@ -173,6 +173,8 @@ private:
     quint16 RunSaveAsDialog(const CAdrData* data);
     void CopyCurrentAfterOfferingSave(CAdrData* out);
     bool UseLargestPolicy() const;
+    // The PC fax book of `w` becomes the book as saved in its file (one history step) and is shown.
+    void ApplySavedPcFaxBook(const CAdrData* w);
     void UpdateViewsAfterSave();
     void SynchronizeSharing(CAdrData* data);
     bool ShareRecord(CAdrShareData& record);

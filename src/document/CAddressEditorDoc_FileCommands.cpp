@@ -172,15 +172,7 @@ void CAddressEditorDoc::OnNewPcFaxFile()
     m_history.CopyCurrent(&w);
     w.RemoveKind(ADR_PCFAX);
     w.RemoveKind(ADR_PCFAXGROUP);
-    if (m_history.BeginStep()) {
-        m_history.ApplySavedBooks(BOOK_PCFAX, &w);
-        m_bPcFaxModified = 0;
-        m_history.EndStep();
-    }
-    if (m_views) {
-        m_views->ListRefresh();
-        m_views->ListSetStatusText();
-    }
+    ApplySavedPcFaxBook(&w);
 }
 
 void CAddressEditorDoc::OnOpenPcFaxFile()
@@ -204,15 +196,7 @@ void CAddressEditorDoc::OnOpenPcFaxFile()
         return;
     }
     m_strPcFaxPath = path;
-    if (m_history.BeginStep()) {
-        m_history.ApplySavedBooks(BOOK_PCFAX, &w);
-        m_bPcFaxModified = 0;
-        m_history.EndStep();
-    }
-    if (m_views) {
-        m_views->ListRefresh();
-        m_views->ListSetStatusText();
-    }
+    ApplySavedPcFaxBook(&w);
 }
 
 void CAddressEditorDoc::OnImport()
