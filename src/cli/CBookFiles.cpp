@@ -10,27 +10,23 @@
 
 namespace {
 
-// The gateway's file dialogs, answered with the file the command names.
-class FixedFileUi : public IAdrIoUi
+// The export dialog, answered with the kind and the file the command names.
+class FixedExportUi : public IAdrIoUi
 {
 public:
-    explicit FixedFileUi(QString path, int source = -1) : m_path(std::move(path)), m_source(source) {}
-    bool ChooseBackupSavePath(QString& path) override { return Give(path); }
-    bool ChooseBackupOpenPath(QString& path) override { return Give(path); }
+    FixedExportUi(QString path, int source) : m_path(std::move(path)), m_source(source) {}
+    bool ChooseBackupSavePath(QString& /*path*/) override { return false; }
+    bool ChooseBackupOpenPath(QString& /*path*/) override { return false; }
     bool RunExportDialog(bool /*printerBookAvailable*/, int& source, QString& path) override
     {
         source = m_source;
-        return Give(path);
+        path = m_path;
+        return true;
     }
     bool AskDevicePassword(QString& /*password*/) override { return false; }
     bool ChooseImportFile(QString& /*path*/) override { return false; }
 
 private:
-    bool Give(QString& path) const
-    {
-        path = m_path;
-        return true;
-    }
     QString m_path;
     int m_source;
 };
@@ -45,10 +41,9 @@ bool LoadBookFile(const QString& path, CAdrData& out, QString& error)
         error = Fmt(S_FILE_MISSING, {path});
         return false;
     }
-    FixedFileUi ui(path);
-    CAdrInputOutput io(0x0409, &ui);
+    CAdrInputOutput io(0x0409, nullptr);
     CAdrData read;
-    if (io.Restore(&read) != IO_OK) {
+    if (io.RestoreFrom(&read, path) != IO_OK) {
         error = Fmt(S_FILE_DAMAGED, {path});
         return false;
     }
@@ -58,9 +53,7 @@ bool LoadBookFile(const QString& path, CAdrData& out, QString& error)
 
 bool SaveBookFile(const QString& path, const CAdrData& data, QString& error)
 {
-    FixedFileUi ui(path);
-    CAdrInputOutput io(0x0409, &ui);
-    if (io.Backup(&data) != IO_OK) {
+    if (CAdrInputOutput::WriteBackupFile(path, data) != IO_OK) {
         error = Fmt(S_FILE_WRITE, {path});
         return false;
     }
@@ -86,7 +79,7 @@ bool ExportFile(const CAdrData& data, ExportKind kind, const QString& path, QStr
     const int source = kind == ExportKind::PcFax  ? IAdrIoUi::ExportPcFax
                        : kind == ExportKind::Fax ? IAdrIoUi::ExportAioFax
                                                  : IAdrIoUi::ExportAioEmail;
-    FixedFileUi ui(path, source);
+    FixedExportUi ui(path, source);
     CAdrInputOutput io(0x0409, &ui);
     if (io.Export(&data, true) != IO_OK) {
         error = Fmt(S_FILE_WRITE, {path});

@@ -63,13 +63,15 @@ bool CCliArgs::Parse(const QStringList& args, const QList<Option>& options, cons
                 name = option->name;
         }
         if (!option) {
-            m_error = IsSecretOption(name) ? cli::Fmt(cli::S_ARG_SECRET, {arg})
-                                           : cli::Fmt(cli::S_ARG_UNKNOWN_OPTION, {arg});
+            // Named without its value: "--panel-lock=1234" must not echo the secret.
+            const QString shown = arg.section(u'=', 0, 0);
+            m_error = IsSecretOption(name) ? cli::Fmt(cli::S_ARG_SECRET, {shown})
+                                           : cli::Fmt(cli::S_ARG_UNKNOWN_OPTION, {shown});
             return false;
         }
         if (!option->takesValue) {
             if (hasInline) {
-                m_error = cli::Fmt(cli::S_ARG_NO_VALUE, {arg});
+                m_error = cli::Fmt(cli::S_ARG_NO_VALUE, {arg.section(u'=', 0, 0)});
                 return false;
             }
             m_values.insert(name, QString());

@@ -1,6 +1,7 @@
 #include "cli/CDistributeRun.h"
 
 #include "cli/CDeviceSession.h"
+#include "document/CAdrBookDiff.h"
 #include "gateway/AdrIoCodes.h"
 #include "gateway/CAdrInputOutput.h"
 #include "model/CAdrData.h"
@@ -18,8 +19,9 @@ CDistributeRun::CDistributeRun(const CAdrData& book, BackupFn backup, int forks)
 
 bool CDistributeRun::SamePrinterBook(const CAdrData& a, const CAdrData& b)
 {
-    return a.IsEqualAioFaxBook(&b) && a.IsEqualAioEmailBook(&b) && a.IsEqualAioServerBook(&b) &&
-           a.IsEqualSubComm(&b);
+    // As the library packs them: what an update would send decides, as for apply.
+    const CAdrBookDiff diff = CAdrBookDiff::Compute(CAdrBookDiff::Book::Printer, &a, b);
+    return diff.Ok() && diff.IsEmpty();
 }
 
 std::vector<CDistributeRun::Result> CDistributeRun::Run(const std::vector<Device>& devices, const ProgressFn& progress)

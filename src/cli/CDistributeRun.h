@@ -50,6 +50,7 @@ public:
 
     std::vector<Result> Run(const std::vector<Device>& devices, const ProgressFn& progress = {});
 
+    // True when writing `b` over `a` changes nothing.
     static bool SamePrinterBook(const CAdrData& a, const CAdrData& b);
 
 private:

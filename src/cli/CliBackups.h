@@ -8,8 +8,8 @@ class CAdrData;
 
 namespace cli {
 
-// Keeps the book a device holds before the command line changes it. `folder` empty: the
-// user's backup folder. `file` names the backup written.
+// Keeps the book a device holds before the command line changes it, in the device backup store
+// the window uses too. `folder` empty: the store's own folder. `file` names the backup written.
 bool BackUpDeviceBook(const QString& folder, const DeviceTarget& device, const CAdrData& held, QString& file,
                       QString& reason);
 

@@ -4,9 +4,9 @@
 #include "cli/CCliApp.h"
 #include "cli/CDeviceSession.h"
 #include "cli/CliBackups.h"
-#include "cli/CliBookDiff.h"
 #include "cli/CliStrings.h"
 #include "cli/DeviceTarget.h"
+#include "document/CAdrBookDiff.h"
 #include "gateway/AdrIoCodes.h"
 #include "model/CAdrData.h"
 
@@ -17,45 +17,55 @@
 
 namespace {
 
-QJsonArray Ids(const QList<quint16>& ids)
+// Per kind the IDs added, changed and removed, and every record with the fields it changes.
+QJsonObject DifferencesJson(const CAdrBookDiff& diff)
 {
-    QJsonArray a;
-    for (const quint16 id : ids)
-        a.append(int(id));
-    return a;
+    QJsonObject kinds;
+    for (const CAdrBookDiff::Item& item : diff.Items()) {
+        const QString kind = CAdrBookDiff::KindKey(item.kind);
+        QJsonObject k = kinds.value(kind).toObject();
+        if (k.isEmpty())
+            k = {{QStringLiteral("added"), QJsonArray()},
+                 {QStringLiteral("changed"), QJsonArray()},
+                 {QStringLiteral("removed"), QJsonArray()}};
+        const QString change = CAdrBookDiff::ChangeKey(item.change);
+        QJsonArray ids = k.value(change).toArray();
+        ids.append(int(item.id));
+        k.insert(change, ids);
+        kinds.insert(kind, k);
+    }
+    return kinds;
 }
 
-QJsonObject ChangesJson(const QList<cli::KindChanges>& changes)
+QJsonArray ChangesJson(const CAdrBookDiff& diff)
 {
-    QJsonObject o;
-    for (const cli::KindChanges& c : changes)
-        o.insert(c.kind, QJsonObject{{QStringLiteral("added"), Ids(c.added)},
-                                     {QStringLiteral("changed"), Ids(c.changed)},
-                                     {QStringLiteral("removed"), Ids(c.removed)}});
-    return o;
+    QJsonArray list;
+    for (const CAdrBookDiff::Item& item : diff.Items()) {
+        QJsonObject o{{QStringLiteral("kind"), CAdrBookDiff::KindKey(item.kind)},
+                      {QStringLiteral("change"), CAdrBookDiff::ChangeKey(item.change)},
+                      {QStringLiteral("id"), int(item.id)},
+                      {QStringLiteral("name"), item.name}};
+        if (item.change == CAdrBookDiff::Change::Changed)
+            o.insert(QStringLiteral("fields"), QJsonArray::fromStringList(CAdrBookDiff::FieldKeys(item.fields)));
+        list.append(o);
+    }
+    return list;
 }
 
-QString IdList(const QList<quint16>& ids)
-{
-    QStringList s;
-    for (const quint16 id : ids)
-        s << QString::number(id);
-    return s.join(u',');
-}
-
-// "fax entries: added 4,5; changed 1" per kind.
-QStringList ChangeLines(const QList<cli::KindChanges>& changes)
+// One line per record: "  changed fax 1 "Reception" (name, number)".
+QStringList ChangeLines(const CAdrBookDiff& diff)
 {
     QStringList lines;
-    for (const cli::KindChanges& c : changes) {
-        QStringList parts;
-        if (!c.added.isEmpty())
-            parts << cli::Str(cli::S_OUT_ADDED) + u' ' + IdList(c.added);
-        if (!c.changed.isEmpty())
-            parts << cli::Str(cli::S_OUT_MODIFIED) + u' ' + IdList(c.changed);
-        if (!c.removed.isEmpty())
-            parts << cli::Str(cli::S_OUT_REMOVED) + u' ' + IdList(c.removed);
-        lines << QStringLiteral("  %1: %2").arg(cli::Str(c.label), parts.join(QStringLiteral("; ")));
+    for (const CAdrBookDiff::Item& item : diff.Items()) {
+        const int label = item.change == CAdrBookDiff::Change::Added     ? cli::S_OUT_ADDED
+                          : item.change == CAdrBookDiff::Change::Removed ? cli::S_OUT_REMOVED
+                                                                         : cli::S_OUT_MODIFIED;
+        QString line = QStringLiteral("  %1 %2 %3").arg(cli::Str(label), CAdrBookDiff::KindKey(item.kind)).arg(item.id);
+        if (!item.name.isEmpty())
+            line += QStringLiteral(" \"%1\"").arg(item.name);
+        if (item.fields != 0)
+            line += QStringLiteral(" (%1)").arg(CAdrBookDiff::FieldKeys(item.fields).join(QStringLiteral(", ")));
+        lines << line;
     }
     return lines;
 }
@@ -83,7 +93,6 @@ struct Comparison
     DeviceTarget target;
     CAdrData book;
     CAdrData held;
-    QList<cli::KindChanges> changes;
 };
 
 } // namespace
@@ -119,8 +128,11 @@ int CCliApp::Compare(const CCliArgs& a, const CCliOutput& out, bool apply)
     password.fill(0);
     if (!session.Read(c.held, error))
         return out.Fail(QStringLiteral("%1: %2").arg(c.target.Display(), error), result);
-    c.changes = cli::BookChanges(c.held, c.book);
-    result.insert(QStringLiteral("differences"), ChangesJson(c.changes));
+    const CAdrBookDiff diff = CAdrBookDiff::Compute(CAdrBookDiff::Book::Printer, &c.held, c.book);
+    if (!diff.Ok())
+        return out.Fail(cli::Str(cli::S_DEV_CONVERT), result);
+    result.insert(QStringLiteral("differences"), DifferencesJson(diff));
+    result.insert(QStringLiteral("changes"), ChangesJson(diff));
     const bool check = !apply || a.Has(QStringLiteral("check"));
     if (apply)
         result.insert(QStringLiteral("check"), check);
@@ -130,12 +142,12 @@ int CCliApp::Compare(const CCliArgs& a, const CCliOutput& out, bool apply)
         if (apply)
             result.insert(QStringLiteral("diff"),
                           QJsonObject{{QStringLiteral("before"), before}, {QStringLiteral("after"), after}});
-        if (apply && !c.changes.isEmpty())
+        if (apply && !diff.IsEmpty())
             for (const QString& l : TextDiff(before, after))
                 out.Line(l);
     }
 
-    if (c.changes.isEmpty()) {
+    if (diff.IsEmpty()) {
         const QString summary = apply ? cli::Fmt(cli::S_OUT_UNCHANGED, {c.target.Display()})
                                       : cli::Str(cli::S_OUT_NO_DIFFERENCE);
         out.Line(summary);
@@ -144,7 +156,7 @@ int CCliApp::Compare(const CCliArgs& a, const CCliOutput& out, bool apply)
     if (check) {
         const QString summary = cli::Fmt(apply ? cli::S_OUT_WOULD_CHANGE : cli::S_OUT_DIFFERS, {c.target.Display()});
         out.Line(summary);
-        for (const QString& l : ChangeLines(c.changes))
+        for (const QString& l : ChangeLines(diff))
             out.Line(l);
         return out.Finish(CCliOutput::ExitChanged, result, summary);
     }
@@ -164,7 +176,7 @@ int CCliApp::Compare(const CCliArgs& a, const CCliOutput& out, bool apply)
     }
     const QString summary = cli::Fmt(cli::S_OUT_CHANGED, {c.target.Display()});
     out.Line(summary);
-    for (const QString& l : ChangeLines(c.changes))
+    for (const QString& l : ChangeLines(diff))
         out.Line(l);
     out.Line(cli::Fmt(cli::S_OUT_BACKUP, {backup}));
     return out.Finish(CCliOutput::ExitChanged, result, summary);

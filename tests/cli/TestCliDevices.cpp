@@ -206,7 +206,10 @@ void TestCliDevices::badInput()
     for (const bool json : {false, true}) {
         const CliRun r = m_cli->Run(json ? args + QStringList{u"--json"_s} : args);
         QVERIFY2(r.exit == 1, qPrintable(r.Describe()));
-        QVERIFY2(QString::fromUtf8(r.err).contains(message), qPrintable(r.Describe()));
+        // Refusals go to stderr; a device that fails is in the recap on stdout.
+        QVERIFY2(QString::fromUtf8(json ? r.err : r.err + r.out).contains(message) ||
+                     r.json.value(u"devices"_s).toArray().first().toObject().value(u"reason"_s).toString().contains(message),
+                 qPrintable(r.Describe()));
         if (json && args.first() != u"restore"_s) {
             QCOMPARE(r.json.value(u"failed"_s).toBool(), true);
             QVERIFY(r.json.value(u"msg"_s).toString().contains(message) ||
@@ -306,7 +309,7 @@ void TestCliDevices::distributeRecapAndRetry()
                                                                     v.toObject().value(u"reason"_s).toString());
     QCOMPARE(status.size(), 20);
     for (int host = kFirst; host <= kLast; ++host) {
-        const QString expected = host == kStopped   ? u"failed the device cannot be reached"_s
+        const QString expected = host == kStopped   ? u"failed no answer from the device"_s
                                  : host == kHolding ? u"ok "_s
                                                     : u"changed "_s;
         QVERIFY2(status.value(u"printer-%1"_s.arg(host)).startsWith(expected.trimmed()),
