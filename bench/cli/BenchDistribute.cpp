@@ -120,7 +120,7 @@ struct Fleet
 };
 
 // The distribution engine in this process: reads, backups and the one multi-device write.
-double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backups)
+double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backups, bool withBackups = true)
 {
     std::vector<double> times;
     std::vector<CDistributeRun::Device> list;
@@ -132,12 +132,12 @@ double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backu
     }
     for (int round = 0; round <= kRounds; ++round) {
         const CAdrData book = FullPrinterBook(++generation);
-        CDistributeRun run(
-            book,
-            [&](const CDistributeRun::Device& d, const CAdrData& held, QString& file, QString& reason) {
+        CDistributeRun::BackupFn backup;
+        if (withBackups)
+            backup = [&](const CDistributeRun::Device& d, const CAdrData& held, QString& file, QString& reason) {
                 return cli::BackUpDeviceBook(backups, d.target, held, file, reason);
-            },
-            128);
+            };
+        CDistributeRun run(book, backup, 128);
         const auto start = Clock::now();
         const auto results = run.Run(list);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -199,13 +199,16 @@ int main(int argc, char** argv)
     std::printf("%-8s %-8s %10s %10s %8s\n", "what", "latency", "1 device", "100", "ratio");
     for (const int latency : {10, 0}) {
         fleet.SetLatency(latency);
-        for (const QString& what : {u"engine"_s, u"command"_s}) {
+        for (const QString& what : {u"engine"_s, u"nobackup"_s, u"command"_s}) {
             if (!only.isEmpty() && only != what)
                 continue;
-            const double one = what == u"engine"_s ? EngineMs(fleet, 1, generation, dir.filePath(u"b"_s))
-                                                   : CommandMs(fleet, 1, generation, dir);
-            const double many = what == u"engine"_s ? EngineMs(fleet, kMaxDevices, generation, dir.filePath(u"b"_s))
-                                                    : CommandMs(fleet, kMaxDevices, generation, dir);
+            const auto measure = [&](int devices) {
+                if (what == u"command"_s)
+                    return CommandMs(fleet, devices, generation, dir);
+                return EngineMs(fleet, devices, generation, dir.filePath(u"b"_s), what == u"engine"_s);
+            };
+            const double one = measure(1);
+            const double many = measure(kMaxDevices);
             std::printf("%-8s %5d ms %7.1f ms %7.1f ms %7.2fx\n", qPrintable(what), latency, one, many, many / one);
             std::fflush(stdout);
         }

@@ -38,12 +38,13 @@ QString BookListing(const CAdrData& data)
         lines << QStringLiteral("server %1: %2 %3 %4:%5 %6 login %7 password %8")
                      .arg(id)
                      .arg(s->GetName(), s->GetServerTypeText(), s->GetServerName(), s->GetPortText(), s->GetPath(),
-                          s->GetLoginName(), s->GetLoginPassword().isEmpty() ? QStringLiteral("none")
-                                                                              : QStringLiteral("set"));
+                          s->GetLoginName(),
+                          s->GetLoginPassword().isEmpty() ? QStringLiteral("none") : QStringLiteral("set"));
     const CAdrSubComm& message = data.SubComm();
     if (!message.GetSubject().isEmpty() || !message.GetBody().isEmpty()) {
         lines << QStringLiteral("message subject: %1").arg(message.GetSubject());
-        lines << QStringLiteral("message body: %1").arg(QString(message.GetBody()).replace(u'\n', QStringLiteral("\\n")));
+        lines
+            << QStringLiteral("message body: %1").arg(QString(message.GetBody()).replace(u'\n', QStringLiteral("\\n")));
     }
     return lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n';
 }

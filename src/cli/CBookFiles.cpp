@@ -76,7 +76,7 @@ bool LoadPcFaxFile(const QString& path, CAdrData& out, QString& error)
 
 bool ExportFile(const CAdrData& data, ExportKind kind, const QString& path, QString& error)
 {
-    const int source = kind == ExportKind::PcFax  ? IAdrIoUi::ExportPcFax
+    const int source = kind == ExportKind::PcFax ? IAdrIoUi::ExportPcFax
                        : kind == ExportKind::Fax ? IAdrIoUi::ExportAioFax
                                                  : IAdrIoUi::ExportAioEmail;
     FixedExportUi ui(path, source);

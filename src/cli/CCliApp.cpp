@@ -7,6 +7,7 @@
 #include "cli/CDeviceSession.h"
 #include "cli/CliStrings.h"
 #include "cli/DeviceTarget.h"
+#include "document/CAdrBookDiff.h"
 #include "model/CAdrData.h"
 
 #include <QFileInfo>
@@ -37,25 +38,46 @@ struct Command
 const QList<Command>& Commands()
 {
     static const QList<Command> commands = {
-        {"search", cli::S_HELP_SEARCH,
-         {kJson, kHelp, {QStringLiteral("subnet"), true}, {QStringLiteral("time"), true},
-          {QStringLiteral("community"), true}, {QStringLiteral("snmp-port"), true}},
+        {"search",
+         cli::S_HELP_SEARCH,
+         {kJson,
+          kHelp,
+          {QStringLiteral("subnet"), true},
+          {QStringLiteral("time"), true},
+          {QStringLiteral("community"), true},
+          {QStringLiteral("snmp-port"), true}},
          {}},
         {"read", cli::S_HELP_READ, {kJson, kHelp, kPasswordFile, kPasswordEnv, kOutput}, {QStringLiteral("DEVICE")}},
-        {"export", cli::S_HELP_EXPORT,
+        {"export",
+         cli::S_HELP_EXPORT,
          {kJson, kHelp, kPasswordFile, kPasswordEnv, kOutput, {QStringLiteral("kind"), true}},
          {QStringLiteral("DEVICE")}},
-        {"diff", cli::S_HELP_DIFF,
+        {"diff",
+         cli::S_HELP_DIFF,
          {kJson, kHelp, kPasswordFile, kPasswordEnv},
          {QStringLiteral("DEVICE"), QStringLiteral("FILE")}},
-        {"apply", cli::S_HELP_APPLY,
-         {kJson, kHelp, kPasswordFile, kPasswordEnv, {QStringLiteral("check")}, {QStringLiteral("diff")},
+        {"apply",
+         cli::S_HELP_APPLY,
+         {kJson,
+          kHelp,
+          kPasswordFile,
+          kPasswordEnv,
+          {QStringLiteral("check")},
+          {QStringLiteral("diff")},
           {QStringLiteral("backup-dir"), true}},
          {QStringLiteral("DEVICE"), QStringLiteral("FILE")}},
-        {"distribute", cli::S_HELP_DISTRIBUTE,
-         {kJson, kHelp, kNoProgress, {QStringLiteral("inventory"), true, u'i'}, {QStringLiteral("forks"), true, u'f'},
-          {QStringLiteral("retry-failed")}, {QStringLiteral("state"), true}, {QStringLiteral("limit"), true},
-          {QStringLiteral("check")}, {QStringLiteral("backup-dir"), true}},
+        {"distribute",
+         cli::S_HELP_DISTRIBUTE,
+         {kJson,
+          kHelp,
+          kNoProgress,
+          {QStringLiteral("inventory"), true, u'i'},
+          {QStringLiteral("forks"), true, u'f'},
+          {QStringLiteral("retry-failed")},
+          {QStringLiteral("state"), true},
+          {QStringLiteral("limit"), true},
+          {QStringLiteral("check")},
+          {QStringLiteral("backup-dir"), true}},
          {QStringLiteral("FILE")}},
     };
     return commands;
@@ -127,11 +149,11 @@ bool CCliApp::DevicePassword(const CCliArgs& a, QByteArray& password, QString& e
 
 QJsonObject CCliApp::Counts(const CAdrData& data)
 {
-    return {{QStringLiteral("fax"), data.GetRecordCount(ADR_AIOFAX)},
-            {QStringLiteral("fax_groups"), data.GetRecordCount(ADR_AIOFAXGROUP)},
-            {QStringLiteral("email"), data.GetRecordCount(ADR_AIOEMAIL)},
-            {QStringLiteral("email_groups"), data.GetRecordCount(ADR_AIOEMAILGROUP)},
-            {QStringLiteral("servers"), data.GetRecordCount(ADR_AIOSERVER)}};
+    // The kind keys of the book difference, so that scripts meet one set of names.
+    QJsonObject counts;
+    for (const quint16 kind : {ADR_AIOFAX, ADR_AIOFAXGROUP, ADR_AIOEMAIL, ADR_AIOEMAILGROUP, ADR_AIOSERVER})
+        counts.insert(CAdrBookDiff::KindKey(kind), data.GetRecordCount(kind));
+    return counts;
 }
 
 int CCliApp::Search(const CCliArgs& a, const CCliOutput& out)
@@ -152,8 +174,8 @@ int CCliApp::Search(const CCliArgs& a, const CCliOutput& out)
         if (!ok || snmpPort < 1 || snmpPort > 65535)
             return out.Fail(cli::Str(cli::S_ARG_PORT));
     }
-    const QString community = a.Has(QStringLiteral("community")) ? a.Value(QStringLiteral("community"))
-                                                                  : QStringLiteral("public");
+    const QString community =
+        a.Has(QStringLiteral("community")) ? a.Value(QStringLiteral("community")) : QStringLiteral("public");
 
     CExodus search;
     if (!search.Load() || !search.Init())

@@ -12,7 +12,10 @@ class CCliArgs
 public:
     struct Option
     {
-        Option(QString n, bool value = false, QChar alias = QChar()) : name(std::move(n)), takesValue(value), shortName(alias) {}
+        Option(QString n, bool value = false, QChar alias = QChar())
+            : name(std::move(n)), takesValue(value), shortName(alias)
+        {
+        }
         QString name;    // without the leading "--"
         bool takesValue; // "--name VALUE"
         QChar shortName; // e.g. 'o' for "-o FILE"; null for none

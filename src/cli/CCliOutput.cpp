@@ -26,7 +26,8 @@ int CCliOutput::Finish(int exit, QJsonObject result, const QString& summary) con
         result.insert(QStringLiteral("schema"), kSchemaVersion);
         result.insert(QStringLiteral("command"), m_command);
         result.insert(QStringLiteral("exit_status"), exit);
-        result.insert(QStringLiteral("changed"), exit == ExitChanged || result.value(QLatin1String("changed")).toBool());
+        result.insert(QStringLiteral("changed"),
+                      exit == ExitChanged || result.value(QLatin1String("changed")).toBool());
         result.insert(QStringLiteral("failed"), exit == ExitFailed);
         result.insert(QStringLiteral("msg"), summary);
         std::fputs(QJsonDocument(result).toJson(QJsonDocument::Compact).constData(), stdout);

@@ -1,7 +1,6 @@
 #include "cli/CDistributeRun.h"
 
 #include "cli/CDeviceSession.h"
-#include "document/CAdrBookDiff.h"
 #include "gateway/AdrIoCodes.h"
 #include "gateway/CAdrInputOutput.h"
 #include "model/CAdrData.h"
@@ -19,9 +18,10 @@ CDistributeRun::CDistributeRun(const CAdrData& book, BackupFn backup, int forks)
 
 bool CDistributeRun::SamePrinterBook(const CAdrData& a, const CAdrData& b)
 {
-    // As the library packs them: what an update would send decides, as for apply.
-    const CAdrBookDiff diff = CAdrBookDiff::Compute(CAdrBookDiff::Book::Printer, &a, b);
-    return diff.Ok() && diff.IsEmpty();
+    // The book comes from a file of the library's packed records, so its texts already fit their
+    // fields and comparing the records in memory says what packing both would; it costs
+    // microseconds where packing two full books per device costs a millisecond.
+    return a.IsEqualAioFaxBook(&b) && a.IsEqualAioEmailBook(&b) && a.IsEqualAioServerBook(&b) && a.IsEqualSubComm(&b);
 }
 
 std::vector<CDistributeRun::Result> CDistributeRun::Run(const std::vector<Device>& devices, const ProgressFn& progress)

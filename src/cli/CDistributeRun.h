@@ -34,7 +34,7 @@ public:
     {
         Status status = Status::Failed;
         QString reason;
-        QString backup;      // the file the device's earlier book was kept in
+        QString backup; // the file the device's earlier book was kept in
         quint32 writeStatus = 0;
     };
 

@@ -21,10 +21,10 @@ QString CDistributeState::DefaultPath(const QString& inventoryPath)
     QString folder = qEnvironmentVariable("XDG_STATE_HOME");
     if (folder.isEmpty())
         folder = QDir::homePath() + QStringLiteral("/.local/state");
-    const QByteArray key = QCryptographicHash::hash(QFileInfo(inventoryPath).absoluteFilePath().toUtf8(),
-                                                    QCryptographicHash::Sha256)
-                               .toHex()
-                               .left(16);
+    const QByteArray key =
+        QCryptographicHash::hash(QFileInfo(inventoryPath).absoluteFilePath().toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
     return folder + QStringLiteral("/abe-cli/distribute-") + QString::fromLatin1(key) + QStringLiteral(".json");
 }
 
@@ -64,7 +64,8 @@ bool CDistributeState::Load(const QString& path, QString& error)
             error = cli::Fmt(cli::S_STATE_DAMAGED, {path});
             return false;
         }
-        devices.insert(host, {d.value(QLatin1String("status")).toString(), d.value(QLatin1String("reason")).toString()});
+        devices.insert(host,
+                       {d.value(QLatin1String("status")).toString(), d.value(QLatin1String("reason")).toString()});
     }
     return true;
 }

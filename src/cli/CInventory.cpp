@@ -16,9 +16,8 @@ const QString kAll = QStringLiteral("all");
 const QString kUngrouped = QStringLiteral("ungrouped");
 
 const QStringList kKnownSettings = {
-    QStringLiteral("abe_address"),        QStringLiteral("abe_password_file"),
-    QStringLiteral("abe_password_env"),   QStringLiteral("abe_panel_lock_file"),
-    QStringLiteral("abe_panel_lock_env"),
+    QStringLiteral("abe_address"),         QStringLiteral("abe_password_file"),  QStringLiteral("abe_password_env"),
+    QStringLiteral("abe_panel_lock_file"), QStringLiteral("abe_panel_lock_env"),
 };
 
 // Our own variables are checked so that a typo does not silently send without a password.
@@ -332,8 +331,8 @@ bool CInventory::ParseYaml(const QByteArray& text, QString& error)
         }
         if (value == QLatin1String("{}") || value == QLatin1String("~") || value == QLatin1String("null"))
             value.clear();
-        else if (value.startsWith(u'{') || value.startsWith(u'[') || value.startsWith(u'&') ||
-                 value.startsWith(u'*') || value.startsWith(u'|') || value.startsWith(u'>')) {
+        else if (value.startsWith(u'{') || value.startsWith(u'[') || value.startsWith(u'&') || value.startsWith(u'*') ||
+                 value.startsWith(u'|') || value.startsWith(u'>')) {
             error = LineError(lineNo, cli::Fmt(cli::S_INV_UNSUPPORTED, {line}));
             return false;
         }
@@ -441,9 +440,8 @@ bool CInventory::Finish(QString& error)
             reach(g, s.hosts, seen);
         scopes.push_back(std::move(s));
     }
-    std::stable_sort(scopes.begin(), scopes.end(), [](const Scope& a, const Scope& b) {
-        return a.hosts.size() > b.hosts.size();
-    });
+    std::stable_sort(scopes.begin(), scopes.end(),
+                     [](const Scope& a, const Scope& b) { return a.hosts.size() > b.hosts.size(); });
     for (Host& h : m_hosts) {
         QMap<QString, QString> merged;
         for (const Scope& s : scopes) {
@@ -456,8 +454,8 @@ bool CInventory::Finish(QString& error)
         for (auto it = h.vars.begin(); it != h.vars.end(); ++it)
             merged.insert(it.key(), it.value());
         h.vars = merged;
-        const QString address = h.vars.value(QStringLiteral("abe_address"),
-                                             h.vars.value(QStringLiteral("ansible_host"), h.name));
+        const QString address =
+            h.vars.value(QStringLiteral("abe_address"), h.vars.value(QStringLiteral("ansible_host"), h.name));
         if (!DeviceTarget::Parse(address, h.target) || h.target.connection != 1) {
             error = LineError(h.line, cli::Fmt(cli::S_INV_BAD_ADDRESS, {address}));
             return false;

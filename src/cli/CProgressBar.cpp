@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-CProgressBar::CProgressBar(bool wanted) : m_enabled(wanted && isatty(STDERR_FILENO) == 1)
-{
-}
+CProgressBar::CProgressBar(bool wanted) : m_enabled(wanted && isatty(STDERR_FILENO) == 1) {}
 
 CProgressBar::~CProgressBar()
 {
@@ -21,8 +19,8 @@ void CProgressBar::Update(int done, int total)
     constexpr int kWidth = 30;
     const int filled = done * kWidth / total;
     const QString bar = QString(filled, u'#') + QString(kWidth - filled, u'.');
-    const QString line = QStringLiteral("\r[%1] ").arg(bar) + cli::Fmt(cli::S_OUT_PROGRESS, {QString::number(done),
-                                                                                              QString::number(total)});
+    const QString line = QStringLiteral("\r[%1] ").arg(bar) +
+                         cli::Fmt(cli::S_OUT_PROGRESS, {QString::number(done), QString::number(total)});
     const std::lock_guard lock(m_mutex);
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);

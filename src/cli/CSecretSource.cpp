@@ -31,7 +31,9 @@ bool CSecretSource::Read(QByteArray& secret, QString& error) const
         error = cli::Fmt(cli::S_SECRET_UNREADABLE, {m_where});
         return false;
     }
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (fstat(file.handle(), &st) != 0 || !S_ISREG(st.st_mode)) {
         error = cli::Fmt(cli::S_SECRET_NOT_FILE, {m_where});
         return false;

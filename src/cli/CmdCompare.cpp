@@ -148,8 +148,8 @@ int CCliApp::Compare(const CCliArgs& a, const CCliOutput& out, bool apply)
     }
 
     if (diff.IsEmpty()) {
-        const QString summary = apply ? cli::Fmt(cli::S_OUT_UNCHANGED, {c.target.Display()})
-                                      : cli::Str(cli::S_OUT_NO_DIFFERENCE);
+        const QString summary =
+            apply ? cli::Fmt(cli::S_OUT_UNCHANGED, {c.target.Display()}) : cli::Str(cli::S_OUT_NO_DIFFERENCE);
         out.Line(summary);
         return out.Finish(CCliOutput::ExitOk, result, summary);
     }

@@ -71,7 +71,7 @@ int CCliApp::Distribute(const CCliArgs& a, const CCliOutput& out)
     }
 
     const QString statePath = a.Has(QStringLiteral("state")) ? a.Value(QStringLiteral("state"))
-                                                              : CDistributeState::DefaultPath(inventoryPath);
+                                                             : CDistributeState::DefaultPath(inventoryPath);
     CDistributeState state;
     const QByteArray digest = CDistributeState::BookDigest(bookPath);
     if (retry) {
@@ -152,8 +152,8 @@ int CCliApp::Distribute(const CCliArgs& a, const CCliOutput& out)
         }
         state.devices.insert(devices[i].host, {status, r.reason});
     }
-    const QString summary = cli::Fmt(cli::S_OUT_RECAP, {QString::number(counts[0]), QString::number(counts[1]),
-                                                         QString::number(counts[2])});
+    const QString summary = cli::Fmt(
+        cli::S_OUT_RECAP, {QString::number(counts[0]), QString::number(counts[1]), QString::number(counts[2])});
     out.Line(summary);
 
     QJsonObject result{{QStringLiteral("book"), QFileInfo(bookPath).absoluteFilePath()},
@@ -174,7 +174,7 @@ int CCliApp::Distribute(const CCliArgs& a, const CCliOutput& out)
         else
             result.insert(QStringLiteral("state_file"), QFileInfo(statePath).absoluteFilePath());
     }
-    const int exit = counts[2] > 0 ? CCliOutput::ExitFailed
+    const int exit = counts[2] > 0   ? CCliOutput::ExitFailed
                      : counts[1] > 0 ? CCliOutput::ExitChanged
                                      : CCliOutput::ExitOk;
     return out.Finish(exit, result, summary);

@@ -24,13 +24,21 @@ struct CliRun
     QByteArray err;
     QJsonObject json; // stdout as JSON, when it is one
 
-    QString Describe() const { return QString::fromUtf8("exit %1\nstdout: %2\nstderr: %3").arg(exit).arg(QString::fromUtf8(out), QString::fromUtf8(err)); }
+    QString Describe() const
+    {
+        return QString::fromUtf8("exit %1\nstdout: %2\nstderr: %3")
+            .arg(exit)
+            .arg(QString::fromUtf8(out), QString::fromUtf8(err));
+    }
 };
 
 class CliFixture
 {
 public:
-    static QString Program() { return qEnvironmentVariable("ABE_BIN_DIR", QStringLiteral(".")) + QStringLiteral("/abe-cli"); }
+    static QString Program()
+    {
+        return qEnvironmentVariable("ABE_BIN_DIR", QStringLiteral(".")) + QStringLiteral("/abe-cli");
+    }
 
     // `home` keeps the program's state and backups inside the test's folder.
     explicit CliFixture(const QString& home) : m_env(QProcessEnvironment::systemEnvironment())

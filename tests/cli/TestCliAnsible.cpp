@@ -61,8 +61,9 @@ TestCliAnsible::Play TestCliAnsible::RunPlaybook(const QStringList& extra)
     }
     play.exit = p.exitCode();
     play.output = QString::fromUtf8(p.readAll());
-    static const QRegularExpression recap(u"^(\\S+)\\s*:\\s*ok=\\d+\\s+changed=(\\d+)\\s+unreachable=\\d+\\s+failed=(\\d+)"_s,
-                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression recap(
+        u"^(\\S+)\\s*:\\s*ok=\\d+\\s+changed=(\\d+)\\s+unreachable=\\d+\\s+failed=(\\d+)"_s,
+        QRegularExpression::MultilineOption);
     for (auto it = recap.globalMatch(play.output); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         play.changed.insert(m.captured(1), m.captured(2).toInt());

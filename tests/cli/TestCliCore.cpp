@@ -50,8 +50,7 @@ void TestCliCore::arguments_data()
     QTest::addRow("value missing") << QStringList{u"dev"_s, u"-o"_s} << false << u"needs a value"_s << QString();
     QTest::addRow("unknown") << QStringList{u"dev"_s, u"--force"_s} << false << u"unknown option: --force"_s
                              << QString();
-    QTest::addRow("extra") << QStringList{u"dev"_s, u"more"_s} << false << u"unexpected argument: more"_s
-                           << QString();
+    QTest::addRow("extra") << QStringList{u"dev"_s, u"more"_s} << false << u"unexpected argument: more"_s << QString();
     // A password typed on the command line is refused with the way to give it.
     QTest::addRow("password") << QStringList{u"dev"_s, u"--password"_s, u"x"_s} << false << u"--password-file"_s
                               << QString();
@@ -67,8 +66,8 @@ void TestCliCore::arguments()
     QFETCH(QString, error);
     QFETCH(QString, output);
     CCliArgs a;
-    const QList<CCliArgs::Option> options = {{u"json"_s}, {u"help"_s}, {u"output"_s, true, u'o'},
-                                             {u"password-file"_s, true}};
+    const QList<CCliArgs::Option> options = {
+        {u"json"_s}, {u"help"_s}, {u"output"_s, true, u'o'}, {u"password-file"_s, true}};
     QCOMPARE(a.Parse(args, options, {u"DEVICE"_s}), ok);
     if (!ok) {
         QVERIFY2(a.Error().contains(error), qPrintable(a.Error()));

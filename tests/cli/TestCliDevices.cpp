@@ -145,26 +145,23 @@ void TestCliDevices::badInput_data()
     QTest::addRow("damaged book") << QStringList{u"apply"_s, u"%DEV%"_s, u"%DAMAGED%"_s}
                                   << u"is damaged or is not an address book backup"_s;
     QTest::addRow("cut book") << QStringList{u"apply"_s, u"%DEV%"_s, u"%CUT%"_s} << u"is damaged"_s;
-    QTest::addRow("missing book") << QStringList{u"diff"_s, u"%DEV%"_s, u"%DIR%/none.sbk"_s}
-                                  << u"does not exist"_s;
-    QTest::addRow("world-readable password") << QStringList{u"apply"_s, u"%DEV%"_s, u"%B%"_s, u"--password-file"_s,
-                                                            u"%OPEN%"_s}
-                                             << u"other users can read or change it (mode 0644)"_s;
-    QTest::addRow("missing password file") << QStringList{u"apply"_s, u"%DEV%"_s, u"%B%"_s, u"--password-file"_s,
-                                                          u"%DIR%/none"_s}
-                                           << u"does not exist"_s;
-    QTest::addRow("password on command line") << QStringList{u"apply"_s, u"%DEV%"_s, u"%B%"_s, u"--password"_s,
-                                                             u"x"_s}
+    QTest::addRow("missing book") << QStringList{u"diff"_s, u"%DEV%"_s, u"%DIR%/none.sbk"_s} << u"does not exist"_s;
+    QTest::addRow("world-readable password")
+        << QStringList{u"apply"_s, u"%DEV%"_s, u"%B%"_s, u"--password-file"_s, u"%OPEN%"_s}
+        << u"other users can read or change it (mode 0644)"_s;
+    QTest::addRow("missing password file")
+        << QStringList{u"apply"_s, u"%DEV%"_s, u"%B%"_s, u"--password-file"_s, u"%DIR%/none"_s} << u"does not exist"_s;
+    QTest::addRow("password on command line") << QStringList{u"apply"_s, u"%DEV%"_s, u"%B%"_s, u"--password"_s, u"x"_s}
                                               << u"not taken from the command line"_s;
     QTest::addRow("bad inventory line") << QStringList{u"distribute"_s, u"%B%"_s, u"-i"_s, u"%BADINV%"_s}
                                         << u"line 2: not a device address: 127.0.0.256"_s;
-    QTest::addRow("inventory password file open") << QStringList{u"distribute"_s, u"%B%"_s, u"-i"_s, u"%OPENINV%"_s}
-                                                  << u"other users can read or change it"_s;
+    QTest::addRow("inventory password file open")
+        << QStringList{u"distribute"_s, u"%B%"_s, u"-i"_s, u"%OPENINV%"_s} << u"other users can read or change it"_s;
     QTest::addRow("wrong panel lock") << QStringList{u"distribute"_s, u"%B%"_s, u"-i"_s, u"%LOCKINV%"_s}
                                       << u"did not accept the panel lock password"_s;
-    QTest::addRow("unknown host in limit") << QStringList{u"distribute"_s, u"%B%"_s, u"-i"_s, u"%LOCKINV%"_s,
-                                                          u"--limit"_s, u"copier"_s}
-                                           << u"unknown device copier"_s;
+    QTest::addRow("unknown host in limit")
+        << QStringList{u"distribute"_s, u"%B%"_s, u"-i"_s, u"%LOCKINV%"_s, u"--limit"_s, u"copier"_s}
+        << u"unknown device copier"_s;
     QTest::addRow("unknown command") << QStringList{u"restore"_s} << u"unknown command: restore"_s;
 }
 
@@ -207,13 +204,19 @@ void TestCliDevices::badInput()
         const CliRun r = m_cli->Run(json ? args + QStringList{u"--json"_s} : args);
         QVERIFY2(r.exit == 1, qPrintable(r.Describe()));
         // Refusals go to stderr; a device that fails is in the recap on stdout.
-        QVERIFY2(QString::fromUtf8(json ? r.err : r.err + r.out).contains(message) ||
-                     r.json.value(u"devices"_s).toArray().first().toObject().value(u"reason"_s).toString().contains(message),
-                 qPrintable(r.Describe()));
+        QVERIFY2(
+            QString::fromUtf8(json ? r.err : r.err + r.out).contains(message) ||
+                r.json.value(u"devices"_s).toArray().first().toObject().value(u"reason"_s).toString().contains(message),
+            qPrintable(r.Describe()));
         if (json && args.first() != u"restore"_s) {
             QCOMPARE(r.json.value(u"failed"_s).toBool(), true);
-            QVERIFY(r.json.value(u"msg"_s).toString().contains(message) ||
-                    r.json.value(u"devices"_s).toArray().first().toObject().value(u"reason"_s).toString().contains(message));
+            QVERIFY(r.json.value(u"msg"_s).toString().contains(message) || r.json.value(u"devices"_s)
+                                                                               .toArray()
+                                                                               .first()
+                                                                               .toObject()
+                                                                               .value(u"reason"_s)
+                                                                               .toString()
+                                                                               .contains(message));
         }
         QVERIFY(!r.err.contains("1234") && !r.err.contains("4321") && !r.out.contains("4321"));
     }
@@ -251,8 +254,8 @@ void TestCliDevices::search()
     SimDevice b;
     const quint16 snmp = SimDevice::Port();
     QVERIFY(a.StartAt(SimDevice::Address(7), SimDevice::Port(), snmp, {u"--name"_s, u"Copier 7"_s}));
-    QVERIFY(b.StartAt(SimDevice::Address(8), SimDevice::Port(), snmp, {u"--name"_s, u"Copier 8"_s,
-                                                                         u"--location"_s, u"Hall"_s}));
+    QVERIFY(b.StartAt(SimDevice::Address(8), SimDevice::Port(), snmp,
+                      {u"--name"_s, u"Copier 8"_s, u"--location"_s, u"Hall"_s}));
     const CliRun r = m_cli->Run({u"search"_s, u"--subnet"_s, u"127.255.255.255"_s, u"--snmp-port"_s,
                                  QString::number(snmp), u"--time"_s, u"2"_s, u"--json"_s});
     QVERIFY2(r.exit == 0, qPrintable(r.Describe()));
@@ -305,8 +308,8 @@ void TestCliDevices::distributeRecapAndRetry()
     QVERIFY2(r.exit == 1, qPrintable(r.Describe()));
     QMap<QString, QString> status;
     for (const QJsonValue& v : r.json.value(u"devices"_s).toArray())
-        status.insert(v.toObject().value(u"host"_s).toString(), v.toObject().value(u"status"_s).toString() + u' ' +
-                                                                    v.toObject().value(u"reason"_s).toString());
+        status.insert(v.toObject().value(u"host"_s).toString(),
+                      v.toObject().value(u"status"_s).toString() + u' ' + v.toObject().value(u"reason"_s).toString());
     QCOMPARE(status.size(), 20);
     for (int host = kFirst; host <= kLast; ++host) {
         const QString expected = host == kStopped   ? u"failed no answer from the device"_s

@@ -54,9 +54,13 @@ EXAMPLES = r"""
 
 RETURN = r"""
 differences:
-  description: Per kind (fax, fax_groups, email, email_groups, servers, message) the IDs added, changed and removed.
+  description: Per kind (fax, faxGroup, email, emailGroup, server, emailMessage) the IDs added, changed and removed.
   returned: success
   type: dict
+changes:
+  description: Every record added, changed or removed, with the fields that change.
+  returned: success
+  type: list
 backup_file:
   description: The backup of the device's book taken before the change.
   returned: changed and not check mode
@@ -115,6 +119,7 @@ def main():
         changed=rc == 2,
         msg=result.get("msg", ""),
         differences=result.get("differences", {}),
+        changes=result.get("changes", []),
         cli=result,
     )
     if result.get("backup"):
