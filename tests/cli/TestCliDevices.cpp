@@ -307,9 +307,16 @@ void TestCliDevices::distributeRecapAndRetry()
     CliRun r = m_cli->Run(QStringList{u"distribute"_s, m_bookB, u"--inventory"_s, inv, u"--forks"_s, u"8"_s} + common);
     QVERIFY2(r.exit == 1, qPrintable(r.Describe()));
     QMap<QString, QString> status;
-    for (const QJsonValue& v : r.json.value(u"devices"_s).toArray())
-        status.insert(v.toObject().value(u"host"_s).toString(),
-                      v.toObject().value(u"status"_s).toString() + u' ' + v.toObject().value(u"reason"_s).toString());
+    for (const QJsonValue& v : r.json.value(u"devices"_s).toArray()) {
+        const QJsonObject d = v.toObject();
+        status.insert(d.value(u"host"_s).toString(),
+                      d.value(u"status"_s).toString() + u' ' + d.value(u"reason"_s).toString());
+        // Every device written had its earlier book kept first.
+        if (d.value(u"status"_s).toString() == u"changed"_s)
+            QVERIFY2(QFileInfo(d.value(u"backup"_s).toString()).isFile(), qPrintable(d.value(u"host"_s).toString()));
+        else
+            QVERIFY(!d.contains(u"backup"_s));
+    }
     QCOMPARE(status.size(), 20);
     for (int host = kFirst; host <= kLast; ++host) {
         const QString expected = host == kStopped   ? u"failed no answer from the device"_s
