@@ -3,8 +3,9 @@
 // (the simulator's `slow` switch) or at once. Every round sends a book the devices do not hold
 // yet, so every device is read, backed up and written, as `abe-cli distribute` does.
 //
-//   bench-cli-distribute                  engine and command, latency 10 ms and 0 ms
-//   bench-cli-distribute engine|command   one of them
+//   bench-cli-distribute            every variant, latency 10 ms and 0 ms
+//   bench-cli-distribute VARIANT    engine (backups into one store that grows), fresh (an empty
+//                                   store each round), nobackup, command (abe-cli as a process)
 #include "cli/CBookFiles.h"
 #include "cli/CDistributeRun.h"
 #include "cli/CliBackups.h"
@@ -120,7 +121,10 @@ struct Fleet
 };
 
 // The distribution engine in this process: reads, backups and the one multi-device write.
-double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backups, bool withBackups = true)
+// `freshFolders`: every round backs up into an empty folder, which shows the cost of the store's
+// listing of a folder that has grown.
+double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backups, bool withBackups = true,
+                bool freshFolders = false)
 {
     std::vector<double> times;
     std::vector<CDistributeRun::Device> list;
@@ -134,8 +138,9 @@ double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backu
         const CAdrData book = FullPrinterBook(++generation);
         CDistributeRun::BackupFn backup;
         if (withBackups)
-            backup = [&](const CDistributeRun::Device& d, const CAdrData& held, QString& file, QString& reason) {
-                return cli::BackUpDeviceBook(backups, d.target, held, file, reason);
+            backup = [&](const CDistributeRun::Device& d, ABIF_DATA held, QString& file, QString& reason) {
+                return cli::BackUpDeviceBook(freshFolders ? backups + u"/%1"_s.arg(round) : backups, d.target, held,
+                                             file, reason);
             };
         CDistributeRun run(book, backup, 128);
         const auto start = Clock::now();
@@ -199,13 +204,14 @@ int main(int argc, char** argv)
     std::printf("%-8s %-8s %10s %10s %8s\n", "what", "latency", "1 device", "100", "ratio");
     for (const int latency : {10, 0}) {
         fleet.SetLatency(latency);
-        for (const QString& what : {u"engine"_s, u"nobackup"_s, u"command"_s}) {
+        for (const QString& what : {u"engine"_s, u"fresh"_s, u"nobackup"_s, u"command"_s}) {
             if (!only.isEmpty() && only != what)
                 continue;
             const auto measure = [&](int devices) {
                 if (what == u"command"_s)
                     return CommandMs(fleet, devices, generation, dir);
-                return EngineMs(fleet, devices, generation, dir.filePath(u"b"_s), what == u"engine"_s);
+                return EngineMs(fleet, devices, generation, dir.filePath(what + u"-%1"_s.arg(devices)),
+                                what != u"nobackup"_s, what == u"fresh"_s);
             };
             const double one = measure(1);
             const double many = measure(kMaxDevices);

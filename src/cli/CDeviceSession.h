@@ -24,6 +24,9 @@ public:
     // last; afterwards `book` holds what the device holds. Result: a gateway code.
     quint16 Update(CAdrData& book, QString& reason);
 
+    // The book as the library delivered it by the last Read or Update (none before).
+    ABIF_DATA HeldHandle() const { return m_io.DeviceHandle(); }
+
     // The reason for a gateway code; `asked`/`hadPassword` tell a refused password from a missing one.
     static QString Reason(quint16 code, int asked, bool hadPassword);
     // The reason for the status a multi-device write left in a device item.

@@ -58,7 +58,7 @@ std::vector<CDistributeRun::Result> CDistributeRun::Run(const std::vector<Device
                 finished();
                 continue;
             }
-            if (m_backup && !m_backup(device, held, r.backup, r.reason)) {
+            if (m_backup && !m_backup(device, session.HeldHandle(), r.backup, r.reason)) {
                 finished();
                 continue;
             }

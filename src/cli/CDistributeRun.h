@@ -2,6 +2,8 @@
 
 #include "cli/DeviceTarget.h"
 
+#include <abiflink.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -39,7 +41,8 @@ public:
     };
 
     // Keeps the book a device holds before it is written; false with a reason stops that device.
-    using BackupFn = std::function<bool(const Device& device, const CAdrData& held, QString& file, QString& reason)>;
+    // `held` is the library's handle of the book the device holds.
+    using BackupFn = std::function<bool(const Device& device, ABIF_DATA held, QString& file, QString& reason)>;
     // Called from worker threads as devices finish: done so far, total.
     using ProgressFn = std::function<void(int done, int total)>;
 

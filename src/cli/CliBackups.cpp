@@ -6,8 +6,7 @@
 
 namespace cli {
 
-bool BackUpDeviceBook(const QString& folder, const DeviceTarget& device, const CAdrData& held, QString& file,
-                      QString& reason)
+bool BackUpDeviceBook(const QString& folder, const DeviceTarget& device, ABIF_DATA held, QString& file, QString& reason)
 {
     // One store per call: devices are backed up from several threads at once.
     CDeviceBackupStore store(folder);

@@ -163,7 +163,7 @@ int CCliApp::Compare(const CCliArgs& a, const CCliOutput& out, bool apply)
 
     // The device's book is kept before it is changed; without a backup nothing is written.
     QString backup;
-    if (!cli::BackUpDeviceBook(a.Value(QStringLiteral("backup-dir")), c.target, c.held, backup, error))
+    if (!cli::BackUpDeviceBook(a.Value(QStringLiteral("backup-dir")), c.target, session.HeldHandle(), backup, error))
         return out.Fail(QStringLiteral("%1: %2").arg(c.target.Display(), error), result);
     result.insert(QStringLiteral("backup"), backup);
     CAdrData written = c.book;

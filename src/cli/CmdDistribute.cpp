@@ -112,7 +112,7 @@ int CCliApp::Distribute(const CCliArgs& a, const CCliOutput& out)
     const QString backupDir = a.Value(QStringLiteral("backup-dir"));
     CDistributeRun run(
         book,
-        [&](const CDistributeRun::Device& device, const CAdrData& held, QString& file, QString& reason) {
+        [&](const CDistributeRun::Device& device, ABIF_DATA held, QString& file, QString& reason) {
             return cli::BackUpDeviceBook(backupDir, device.target, held, file, reason);
         },
         forks);
