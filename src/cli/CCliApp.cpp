@@ -5,6 +5,7 @@
 #include "cli/CBookFiles.h"
 #include "cli/CDevicePasswordScope.h"
 #include "cli/CDeviceSession.h"
+#include "cli/CProgressBar.h"
 #include "cli/CliStrings.h"
 #include "cli/DeviceTarget.h"
 #include "document/CAdrBookDiff.h"
@@ -14,7 +15,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -183,6 +187,20 @@ int CCliApp::Search(const CCliArgs& a, const CCliOutput& out)
     search.SetSnmpPort(snmpPort);
     QJsonArray found;
     QStringList lines;
+    // The search takes its whole time; the bar shows the seconds gone by.
+    CProgressBar bar(true);
+    std::jthread ticker;
+    if (bar.IsShown())
+        ticker = std::jthread([&bar, seconds](std::stop_token stop) {
+            const auto start = std::chrono::steady_clock::now();
+            while (!stop.stop_requested()) {
+                const auto ms =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                        .count();
+                bar.Update(int(std::min<qint64>(ms / 1000, seconds)), seconds, cli::S_OUT_SECONDS);
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        });
     search.Search(
         [&](int, const _SEARCHRESULT& r) {
             found.append(QJsonObject{{QStringLiteral("name"), r.strName},
@@ -191,6 +209,11 @@ int CCliApp::Search(const CCliArgs& a, const CCliOutput& out)
             lines << QStringLiteral("%1  %2  %3").arg(r.strAddress, -39).arg(r.strName, -24).arg(r.strLocation);
         },
         seconds, community, subnet);
+    if (ticker.joinable()) {
+        ticker.request_stop();
+        ticker.join();
+    }
+    bar.Finish();
     if (lines.isEmpty()) {
         out.Line(cli::Str(cli::S_SEARCH_NONE));
     } else {

@@ -12,7 +12,7 @@ CProgressBar::~CProgressBar()
     Finish();
 }
 
-void CProgressBar::Update(int done, int total)
+void CProgressBar::Update(int done, int total, int label)
 {
     if (!m_enabled || total <= 0)
         return;
@@ -20,7 +20,7 @@ void CProgressBar::Update(int done, int total)
     const int filled = done * kWidth / total;
     const QString bar = QString(filled, u'#') + QString(kWidth - filled, u'.');
     const QString line = QStringLiteral("\r[%1] ").arg(bar) +
-                         cli::Fmt(cli::S_OUT_PROGRESS, {QString::number(done), QString::number(total)});
+                         cli::Fmt(label ? label : cli::S_OUT_PROGRESS, {QString::number(done), QString::number(total)});
     const std::lock_guard lock(m_mutex);
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);

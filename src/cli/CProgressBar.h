@@ -14,7 +14,8 @@ public:
     CProgressBar(const CProgressBar&) = delete;
     CProgressBar& operator=(const CProgressBar&) = delete;
 
-    void Update(int done, int total);
+    // `label` formats "done/total" after the bar (string id; devices by default).
+    void Update(int done, int total, int label = 0);
     // Clears the bar's line.
     void Finish();
     bool IsShown() const { return m_enabled; }

@@ -113,6 +113,7 @@ enum : int {
     S_OUT_ERROR = 2530,
     S_SEARCH_FOUND = 2531,
     S_OUT_DIFFERS = 2532,
+    S_OUT_SECONDS = 2533,
 };
 
 inline QString Str(int id)
