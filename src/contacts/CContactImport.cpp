@@ -111,8 +111,9 @@ ImportRow CContactImport::AddFax(const QString& name, const QString& number, con
             m_data.GetPcFax(row.id, &record);
             row.outcome = ImportOutcome::Replaced;
         } else {
-            const int id = m_data.GetNextFreeID(ADR_PCFAX, false);
+            const int id = (m_full & ADR_PCFAX) ? -1 : m_data.GetNextFreeID(ADR_PCFAX, false);
             if (id < 0) {
+                m_full |= ADR_PCFAX;
                 row.reason = SkipReason::BookFull;
                 return row;
             }
@@ -137,8 +138,9 @@ ImportRow CContactImport::AddFax(const QString& name, const QString& number, con
         row.outcome = m_options.replaceDuplicates ? ImportOutcome::Replaced : ImportOutcome::Duplicate;
         return row;
     }
-    const int id = m_data.GetNextFreeID(ADR_AIOFAX, m_options.largestPolicy);
+    const int id = (m_full & ADR_AIOFAX) ? -1 : m_data.GetNextFreeID(ADR_AIOFAX, m_options.largestPolicy);
     if (id < 0) {
+        m_full |= ADR_AIOFAX;
         row.reason = SkipReason::BookFull;
         return row;
     }
@@ -166,8 +168,9 @@ ImportRow CContactImport::AddEmail(const QString& name, const QString& address)
         row.outcome = m_options.replaceDuplicates ? ImportOutcome::Replaced : ImportOutcome::Duplicate;
         return row;
     }
-    const int id = m_data.GetNextFreeID(ADR_AIOEMAIL, m_options.largestPolicy);
+    const int id = (m_full & ADR_AIOEMAIL) ? -1 : m_data.GetNextFreeID(ADR_AIOEMAIL, m_options.largestPolicy);
     if (id < 0) {
+        m_full |= ADR_AIOEMAIL;
         row.reason = SkipReason::BookFull;
         return row;
     }

@@ -93,6 +93,8 @@ private:
     QHash<QString, quint16> m_pcFax;
     QHash<QString, quint16> m_aioFax;
     QHash<QString, quint16> m_aioEmail;
+    // Kinds whose IDs ran out: an import only adds, so they stay full.
+    quint16 m_full = 0;
 };
 
 } // namespace abe::contacts
