@@ -7,8 +7,10 @@
 #include "contacts/CContactImport.h"
 #include "contacts/CVCardWriter.h"
 #include "contacts/ContactFile.h"
+#include "document/CommandIds.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -164,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(replaced.GetCompany(), u"New Company"_s);
 
         // The same contact twice in one file is one entry.
-        CContactImport c(CAdrData(), ContactImportOptions());
+        CContactImport c{CAdrData(), ContactImportOptions()};
         c.Add(person("Twice", "1"));
         c.Add(person("Twice", "1"));
         QCOMPARE(c.Summary().addedPcFax, 1);
@@ -371,7 +373,7 @@ private Q_SLOTS:
         CAdrData all;
         auto fax = Fax(1, u"Doe, Jane; \"J\""_s);
         all.PutAioFax(&fax);
-        auto mail = Email(2);
+        auto mail = ::Email(2);
         all.PutAioEmail(&mail);
         CAdrMemberPcFax pc;
         pc.SetID(9);
@@ -448,7 +450,7 @@ private Q_SLOTS:
         CContactFile file;
         QVERIFY(file.LoadBytes(csv));
         QCOMPARE(file.Format(), CsvFormat::Outlook);
-        CContactImport import(CAdrData(), ContactImportOptions());
+        CContactImport import{CAdrData(), ContactImportOptions()};
         qint64 lastDone = -1;
         const bool complete = file.Read(file.GuessedMapping(), [&](const Contact& c, qint64 done, qint64 total) {
             if (done < lastDone || done > total)
