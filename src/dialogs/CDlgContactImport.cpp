@@ -1,7 +1,9 @@
 #include "dialogs/CDlgContactImport.h"
 
 #include "app/CUserInfo.h"
+#include "app/ExternalOpen.h"
 #include "model/UserPrompt.h"
+#include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 
 #include <QApplication>
@@ -54,6 +56,7 @@ constexpr int kImportButton = 2889;
 constexpr int kEncodingLabel = 2890;
 constexpr int kFileFilter = 2891;
 constexpr int kCancelButton = 2919;
+constexpr int kHelpButton = 2920;
 constexpr int kFieldFirst = 2900;
 constexpr int kEncodingFirst = 2921;
 constexpr int kCancelled = 2844;
@@ -211,8 +214,12 @@ CDlgContactImport::CDlgContactImport(const CContactFile& file, const QString& pa
     previewLayout->addWidget(m_preview);
     layout->addWidget(previewBox, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     buttons->button(QDialogButtonBox::Ok)->setText(abe::Str(kImportButton));
+    buttons->button(QDialogButtonBox::Cancel)->setText(abe::Str(kCancelButton));
+    buttons->button(QDialogButtonBox::Help)->setText(abe::Str(kHelpButton));
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { abe::OpenHelpTopic(abe::HELP_CONTACT_IMPORT); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
