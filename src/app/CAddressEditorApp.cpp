@@ -210,6 +210,7 @@ bool CAddressEditorApp::CreateMainFrame()
     m_ui->SetParent(m_frame.get());
     m_document->SetViews(m_frame.get());
     abe::InstallFileCommandDialogs(*m_document, *m_ui, [this] { return static_cast<QWidget*>(m_frame.get()); });
+    abe::InstallContactCommands(*m_document, *m_ui, [this] { return static_cast<QWidget*>(m_frame.get()); });
     abe::InstallDistribution(*m_document, *m_ui, [this] { return static_cast<QWidget*>(m_frame.get()); });
     m_frame->InitialUpdateAndShow();
     SetAppWindow(m_frame.get());

@@ -132,6 +132,8 @@ QList<QKeySequence> Accelerators(int id)
         return {QKeySequence(Qt::CTRL | Qt::Key_O)};
     case ID_FILE_SAVE_ALL:
         return {QKeySequence(Qt::CTRL | Qt::Key_S)};
+    case ID_FILE_PRINT:
+        return {QKeySequence(Qt::CTRL | Qt::Key_P)};
     case ID_TOOL_EDIT:
         return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
     case ID_HELP_FINDER:
