@@ -1,13 +1,46 @@
 #include "distribution/CDistributionSender.h"
 
 #include "distribution/DistributionRules.h"
+#include "document/CDeviceBackupStore.h"
+#include "gateway/AdrIoCodes.h"
 #include "gateway/CAdrInputOutput.h"
 #include "model/CAdrData.h"
 
 #include <QMetaObject>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <system_error>
+#include <thread>
+
+namespace {
+
+// Devices read at once before a write; most of a read is waiting for the device.
+constexpr size_t kGuardThreads = 8;
+
+// The guard's status per item, the items looked at side by side.
+std::vector<quint32> RunGuard(const CDistributionSender::Guard& guard,
+                              const std::vector<CDistDeviceList::SendItem>& items)
+{
+    std::vector<quint32> out(items.size(), 0);
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < items.size(); i = next++)
+            out[i] = guard(items[i]);
+    };
+    std::vector<std::jthread> pool;
+    try {
+        for (size_t t = 1; t < std::min(kGuardThreads, items.size()); ++t)
+            pool.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer helpers: this thread does the rest.
+    }
+    work();
+    return out;
+}
+
+} // namespace
 
 CDistributionSender::CDistributionSender(Writer writer, QObject* parent) : QObject(parent), m_writer(std::move(writer))
 {
@@ -23,6 +56,30 @@ CDistributionSender::Writer CDistributionSender::GatewayWriter(CAdrInputOutput& 
 {
     return [&io](const CAdrData& data, AbifDeviceItem* items, quint16 count) {
         return io.WriteDevices(&data, items, count);
+    };
+}
+
+CDistributionSender::Guard CDistributionSender::BackupGuard(int keep, const QString& folder)
+{
+    return [keep, folder](const CDistDeviceList::SendItem& item) -> quint32 {
+        const QString address = QString::fromUtf8(item.address);
+        // A gateway of its own per device: the reads run side by side. A device password is
+        // asked through the library's registered prompt.
+        CAdrInputOutput io(0x0409, nullptr);
+        if (io.SetDestinationDevice(ABIF_CONNECT_NETWORK, address) != ABIF_OK)
+            return ABIF_E_CONNECTION;
+        CAdrData held;
+        const quint16 read = io.ReadDevice(&held);
+        // Never a write without the backup: a silent device is left out, as the write would fail.
+        if (read == IO_E_NOT_READY)
+            return ABIF_E_CONNECTION;
+        if (read != IO_OK || !io.DeviceHandle())
+            return abe::kDistStatusNotRead;
+        // One store per device: the devices are backed up from several threads at once.
+        CDeviceBackupStore store(folder, keep);
+        if (store.Save(ABIF_CONNECT_NETWORK, address, io.DeviceHandle()) != IO_OK)
+            return abe::kDistStatusNoBackup;
+        return 0;
     };
 }
 
@@ -52,13 +109,27 @@ bool CDistributionSender::Start(const CAdrData& data, std::vector<CDistDeviceLis
     auto sendItems = std::make_shared<std::vector<CDistDeviceList::SendItem>>(std::move(items));
     m_running = true;
     try {
-        m_thread = std::thread([this, book, sendItems, writer = m_writer] {
-            std::vector<AbifDeviceItem> deviceItems = MakeDeviceItems(*sendItems);
-            writer(*book, deviceItems.data(), quint16(deviceItems.size()));
+        m_thread = std::thread([this, book, sendItems, writer = m_writer, guard = m_guard] {
             std::vector<CDistDeviceList::SendResult> results;
-            results.reserve(deviceItems.size());
-            for (const AbifDeviceItem& d : deviceItems)
-                results.push_back({int(d.index), d.status});
+            results.reserve(sendItems->size());
+            std::vector<CDistDeviceList::SendItem> toWrite;
+            if (guard) {
+                const std::vector<quint32> stopped = RunGuard(guard, *sendItems);
+                for (size_t i = 0; i < sendItems->size(); ++i) {
+                    if (stopped[i])
+                        results.push_back({(*sendItems)[i].row, stopped[i]});
+                    else
+                        toWrite.push_back((*sendItems)[i]);
+                }
+            } else {
+                toWrite = *sendItems;
+            }
+            if (!toWrite.empty()) {
+                std::vector<AbifDeviceItem> deviceItems = MakeDeviceItems(toWrite);
+                writer(*book, deviceItems.data(), quint16(deviceItems.size()));
+                for (const AbifDeviceItem& d : deviceItems)
+                    results.push_back({int(d.index), d.status});
+            }
             // Dropped when the sender is gone by then.
             QMetaObject::invokeMethod(
                 this, [this, results = std::move(results)]() mutable { OnWorkerDone(std::move(results)); },

@@ -14,15 +14,20 @@ class CAdrData;
 class CAdrInputOutput;
 
 // Runs one multi-device write off the user-interface thread: the write waits on every device
-// (up to the library's time-out), and the dialog keeps painting meanwhile. Finished arrives on
-// the sender's thread with one result per item. Only one write runs at a time; the destructor
-// waits for a running one.
+// (up to the library's time-out), and the dialog keeps painting meanwhile. Before the write, a
+// guard may look at each device on the same thread (the backup of its book); a device it stops
+// is left out of the write. Finished arrives on the sender's thread with one result per item.
+// Only one write runs at a time; the destructor waits for a running one.
 class CDistributionSender : public QObject
 {
     Q_OBJECT
 public:
     // The write itself: the data, the items and their count, as CAdrInputOutput::WriteDevices.
     using Writer = std::function<quint16(const CAdrData& data, AbifDeviceItem* items, quint16 count)>;
+
+    // Called for every item before the write, from worker threads (several items at once): 0
+    // lets the item be written; any other status leaves it out and becomes its result.
+    using Guard = std::function<quint32(const CDistDeviceList::SendItem& item)>;
 
     explicit CDistributionSender(Writer writer, QObject* parent = nullptr);
     ~CDistributionSender() override;
@@ -31,6 +36,14 @@ public:
 
     // The gateway's write. The gateway must not be used elsewhere while a write runs.
     static Writer GatewayWriter(CAdrInputOutput& io);
+
+    // Reads each device and keeps its book in a CDeviceBackupStore (`folder` empty: its own
+    // folder, keeping `keep` per device). A device that does not answer is not written
+    // ("Connection Error"); one that answers but cannot be read or backed up is not written either.
+    static Guard BackupGuard(int keep, const QString& folder = QString());
+
+    // Applies to the writes started afterwards; none: every item is written.
+    void SetGuard(Guard guard) { m_guard = std::move(guard); }
 
     // Starts a write of `data` to `items`; false while one runs or when there is nothing to send.
     bool Start(const CAdrData& data, std::vector<CDistDeviceList::SendItem> items);
@@ -46,6 +59,7 @@ private:
     void OnWorkerDone(std::vector<CDistDeviceList::SendResult> results);
 
     Writer m_writer;
+    Guard m_guard;
     std::thread m_thread;
     bool m_running = false;
 };

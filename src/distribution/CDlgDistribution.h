@@ -47,6 +47,8 @@ public:
 
     // Where the search looks for the discovery module and which SNMP port it asks (tests, demo).
     void SetSearchOverrides(const QString& moduleFolder, int snmpPort);
+    // Looks at each device before a send writes it (CDistributionSender::BackupGuard).
+    void SetSendGuard(CDistributionSender::Guard guard) { m_sender->SetGuard(std::move(guard)); }
 
     const CDistListModel& Model() const { return *m_model; }
     bool IsSearching() const;

@@ -15,10 +15,14 @@ void InstallDistribution(CAddressEditorDoc& doc, IUserPrompt& prompt, std::funct
     CAdrInputOutput* io = &gateway->Io();
     doc.SetDistributor([gateway, io, &prompt, parent = std::move(parent)](const CAdrData& data, CUserInfo& userInfo) {
         // The changes against this device's book, before the book goes to the others.
-        if (userInfo.GetDeviceWriteGuards().previewDistribute && !gateway->ConfirmChanges(data))
+        const CUserInfo::DeviceWriteGuards guards = userInfo.GetDeviceWriteGuards();
+        if (guards.previewDistribute && !gateway->ConfirmChanges(data))
             return;
         CDlgDistribution dlg(data, CDistributionSender::GatewayWriter(*io), &userInfo, &prompt,
                              parent ? parent() : nullptr);
+        // Each device's book is kept before it is overwritten, as before a save.
+        if (guards.backup)
+            dlg.SetSendGuard(CDistributionSender::BackupGuard(guards.backupsKept));
         QObject::connect(&dlg, &CDlgDistribution::HelpRequested, &dlg, [](int topic) { OpenHelpTopic(topic); });
         dlg.exec();
     });

@@ -57,6 +57,10 @@ int DistStatusStringId(qint32 status)
         return 161; // "Process canceled."
     case 0x22010002u:
         return 162; // "Connection Error"
+    case kDistStatusNotRead:
+        return 2694;
+    case kDistStatusNoBackup:
+        return 2695;
     case quint32(kDistNotSent):
         return 0;
     default:

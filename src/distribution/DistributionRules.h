@@ -10,6 +10,9 @@ namespace abe {
 constexpr quint32 kDistStatusPending = 0x20000001u;
 constexpr qint32 kDistNotSent = -1;
 constexpr quint16 kPanelLockNone = 0xFFFF;
+// A device left out of the write because its book could not be read, or not kept as a backup.
+constexpr quint32 kDistStatusNotRead = 0x20000B01u;
+constexpr quint32 kDistStatusNoBackup = 0x20000B02u;
 
 enum class PanelLockInput {
     Empty,      // no password: the rows lose theirs

@@ -12,8 +12,11 @@
 #include "distribution/CDistListModel.h"
 #include "distribution/CDlgDistribution.h"
 #include "distribution/DistributionCommand.h"
+#include "distribution/DistributionRules.h"
 #include "document/CAdrIoGateway.h"
+#include "document/CDeviceBackupStore.h"
 #include "document/CommandIds.h"
+#include "gateway/AdrIoCodes.h"
 #include "gateway/CAdrInputOutput.h"
 #include "model/CAdrData.h"
 
@@ -77,11 +80,18 @@ private Q_SLOTS:
     void cleanupTestCase();
     void searchSendAndResend();
     void commandSendsUnsavedData();
+    void sendKeepsEachDevicesBook();
+    void failedBackupStopsThatDevice();
 
 private:
     int RowOf(const QString& address) const;
     QString StatusOf(const QString& address) const;
     void Send(int expectedCount);
+    // A dialog of its own over `io` that backs up each device before the send, ticking `addresses`.
+    std::unique_ptr<CDlgDistribution> GuardedDialog(CAdrInputOutput& io, const CAdrData& data,
+                                                    const QStringList& addresses);
+    void SendWith(CDlgDistribution& dlg, int expectedCount);
+    QString GuardedStatus(const CDlgDistribution& dlg, const QString& address) const;
 
     QTemporaryDir m_dir;
     SimDevice m_simA, m_simB, m_simC, m_sim6;
@@ -100,6 +110,8 @@ void TestDistributionDevices::initTestCase()
     // The editor's default PC fax file lives in Documents below this home.
     qputenv("HOME", QFile::encodeName(m_dir.filePath(u"home"_s)));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(u"home/.config"_s)));
+    // The backups kept before the writes.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(u"home/.local/share"_s)));
     qunsetenv("XDG_DOCUMENTS_DIR");
     // The library reaches the devices on this process's port, quickly giving up on silence.
     qputenv("ABIFLINK_PORT", QByteArray::number(DistPort()));
@@ -154,6 +166,36 @@ void TestDistributionDevices::Send(int expectedCount)
     m_dlg->findChild<QPushButton*>(u"btnSend"_s)->click();
     QCOMPARE(m_prompt.shown.last().text, abe::FormatStr(155, {QString::number(expectedCount)}));
     QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->IsSending(), 30000);
+}
+
+std::unique_ptr<CDlgDistribution> TestDistributionDevices::GuardedDialog(CAdrInputOutput& io, const CAdrData& data,
+                                                                         const QStringList& addresses)
+{
+    auto dlg =
+        std::make_unique<CDlgDistribution>(data, CDistributionSender::GatewayWriter(io), &m_userInfo, &m_prompt);
+    dlg->SetSendGuard(CDistributionSender::BackupGuard(CDeviceBackupStore::kDefaultKeep));
+    auto* model = qobject_cast<CDistListModel*>(dlg->findChild<QTreeView*>(u"lstDevices"_s)->model());
+    for (const QString& address : addresses)
+        model->SetChecked(model->AddManual(address), true);
+    return dlg;
+}
+
+void TestDistributionDevices::SendWith(CDlgDistribution& dlg, int expectedCount)
+{
+    m_prompt.answerNext(abe::IDYES);
+    dlg.findChild<QPushButton*>(u"btnSend"_s)->click();
+    QCOMPARE(m_prompt.shown.last().text, abe::FormatStr(155, {QString::number(expectedCount)}));
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.IsSending(), 30000);
+}
+
+QString TestDistributionDevices::GuardedStatus(const CDlgDistribution& dlg, const QString& address) const
+{
+    const CDistListModel& model = dlg.Model();
+    for (int i = 0; i < model.rowCount(); ++i) {
+        if (model.List().At(i).item.strAddress == address)
+            return model.data(model.index(i, CDistListModel::kStatus)).toString();
+    }
+    return u"(not listed)"_s;
 }
 
 void TestDistributionDevices::searchSendAndResend()
@@ -289,10 +331,102 @@ void TestDistributionDevices::commandSendsUnsavedData()
     QCOMPARE(m_simA.Count(u"Fax"_s), onA);
     QVERIFY(doc.IsPrinterModified());
 
+    // The settings' backups are on: B's earlier book was kept before it was written.
+    QCOMPARE(CDeviceBackupStore().List(1, m_simB.address()).size(), 1);
+
     // The gateway points at A again: saving reaches A.
     doc.SaveAll();
     QVERIFY(!doc.IsPrinterModified());
     QCOMPARE(m_simA.Count(u"Fax"_s), onA + 1);
+}
+
+// Each device written gets one backup of the book it held: the same file a backup of that
+// book gives, restoring it byte for byte. A device that answers but cannot be read is not written.
+void TestDistributionDevices::sendKeepsEachDevicesBook()
+{
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    QCOMPARE(m_simB.Control(u"panel-lock none"_s), u"ok"_s);
+    QCOMPARE(m_simC.Control(u"panel-lock none"_s), u"ok"_s);
+    // C asks for a device password nobody here can give.
+    QCOMPARE(m_simC.Control(u"password sesame"_s), u"ok"_s);
+    const int onC = m_simC.Count(u"Fax"_s);
+
+    // What A and B hold now, and the backup file of it.
+    struct Before
+    {
+        QString address;
+        CAdrData book;
+        QByteArray file;
+    };
+    std::vector<Before> before;
+    for (const SimDevice* sim : {&m_simA, &m_simB}) {
+        CAdrInputOutput io;
+        QCOMPARE(io.SetDestinationDevice(1, sim->address()), 0);
+        Before b{sim->address(), {}, {}};
+        QCOMPARE(io.ReadDevice(&b.book), IO_OK);
+        const QString path = data.filePath(u"expected.sbk"_s);
+        QCOMPARE(CAdrInputOutput::WriteBackupFile(path, io.DeviceHandle()), IO_OK);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        b.file = f.readAll();
+        QFile::remove(path);
+        before.push_back(std::move(b));
+    }
+
+    CAdrData next = Book();
+    CAdrMemberAioFax extra;
+    extra.SetID(9);
+    extra.SetName(u"Distributed"_s);
+    extra.SetNumber(u"999"_s);
+    next.PutAioFax(&extra);
+    CAdrInputOutput io;
+    auto dlg = GuardedDialog(io, next, {m_simA.address(), m_simB.address(), m_simC.address()});
+    SendWith(*dlg, 3);
+    QCOMPARE(GuardedStatus(*dlg, m_simC.address()), abe::Str(2694));
+    QCOMPARE(m_simC.Count(u"Fax"_s), onC);
+    QCOMPARE(m_prompt.ids().last(), 165);
+    QVERIFY(CDeviceBackupStore().List(1, m_simC.address()).isEmpty());
+    QCOMPARE(m_simC.Control(u"password none"_s), u"ok"_s);
+
+    for (const Before& b : before) {
+        QCOMPARE(GuardedStatus(*dlg, b.address), abe::Str(158));
+        const auto kept = CDeviceBackupStore().List(1, b.address);
+        QCOMPARE(kept.size(), 1);
+        QFile f(kept.first().path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), b.file);
+        CAdrData restored;
+        QCOMPARE(CAdrInputOutput().RestoreFrom(&restored, kept.first().path), IO_OK);
+        QVERIFY(restored.IsEqualAioFaxBook(&b.book));
+        QVERIFY(restored.IsEqualAioEmailBook(&b.book));
+    }
+    QCOMPARE(m_simA.Count(u"Fax"_s), 4);
+    QCOMPARE(m_simB.Count(u"Fax"_s), 4);
+}
+
+// No backup, no write: a backup folder that cannot be made stops every device that was read,
+// while a silent device keeps its usual "Connection Error".
+void TestDistributionDevices::failedBackupStopsThatDevice()
+{
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    QFile blocker(data.filePath(u"file"_s));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(blocker.fileName()));
+    const int onA = m_simA.Count(u"Fax"_s);
+    const QString unreachable = DistAddress(9);
+
+    const CAdrData next = Book(); // A holds one fax more
+    CAdrInputOutput io;
+    auto dlg = GuardedDialog(io, next, {m_simA.address(), unreachable});
+    SendWith(*dlg, 2);
+    QCOMPARE(GuardedStatus(*dlg, m_simA.address()), abe::Str(2695));
+    QCOMPARE(GuardedStatus(*dlg, unreachable), abe::Str(162));
+    QCOMPARE(m_simA.Count(u"Fax"_s), onA);
+    QCOMPARE(m_prompt.ids().last(), 165);
 }
 
 QTEST_MAIN(TestDistributionDevices)
