@@ -206,7 +206,8 @@ private Q_SLOTS:
         QTest::newRow("book in use") << u"in-use on"_s << QList<int>{136} << false << 1;
         // Save All keeps the printer book marked after 15: its fax changes are still unsaved.
         QTest::newRow("delayed start") << u"delayed-start 2"_s << QList<int>{192} << false << 1;
-        QTest::newRow("connection dropped") << u"drop on"_s << QList<int>{61349} << false << 1;
+        // The request went out: whether the device saved it is not known, and it cannot be read.
+        QTest::newRow("connection dropped") << u"drop on"_s << QList<int>{2201} << false << 1;
     }
     void saveAllDeviceAnswers()
     {
@@ -248,6 +249,38 @@ private Q_SLOTS:
             QCOMPARE(m_ui.prompt.ids(), QList<int>{});
             QCOMPARE(m_sim->Count(u"Fax"_s), 3);
         }
+    }
+
+    // The device saves but its answer comes too late or not at all: the program reads the device
+    // again, finds the book saved, and records it as saved; the next save starts from there.
+    void saveWithLostAnswer_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("late answer") << u"late 2500"_s;
+        QTest::newRow("no answer") << u"drop-after on"_s;
+    }
+    void saveWithLostAnswer()
+    {
+        QFETCH(QString, fault);
+        QVERIFY(m_sim->Start(1));
+        auto doc = Start(Net());
+        QVERIFY(doc);
+        AddFax(*doc, m_ui, u"One"_s);
+        doc->SavePrinterBook();
+        QCOMPARE(m_sim->Count(u"Fax"_s), 1);
+        AddFax(*doc, m_ui, u"Two"_s);
+        QCOMPARE(m_sim->Control(fault), u"ok"_s);
+        m_ui.prompt.shown.clear();
+        doc->SavePrinterBook();
+        QCOMPARE(m_ui.prompt.ids(), QList<int>{});
+        QVERIFY(!doc->IsPrinterModified());
+        QCOMPARE(m_sim->Count(u"Fax"_s), 2);
+
+        QCOMPARE(m_sim->Control(fault.startsWith(u"late"_s) ? u"late 0"_s : u"drop-after off"_s), u"ok"_s);
+        AddFax(*doc, m_ui, u"Three"_s);
+        doc->SavePrinterBook();
+        QCOMPARE(m_ui.prompt.ids(), QList<int>{});
+        QCOMPARE(m_sim->Count(u"Fax"_s), 3);
     }
 
     void pcFaxFileNotWritable()
