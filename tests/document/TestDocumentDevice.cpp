@@ -20,6 +20,8 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -306,6 +308,23 @@ private Q_SLOTS:
         QCOMPARE(m_ui.prompt.ids(), QList<int>{61315});
         QVERIFY(doc->IsPcFaxModified());
         QCOMPARE(doc->GetPcFaxPath(), before);
+    }
+
+    // A FIFO named as the PC fax book on the command line is refused at once at start-up, and
+    // the default book opens instead.
+    void fifoAsPcFaxBookAtStartup()
+    {
+        m_ui.connection = [](ConnectionChoice& c) {
+            c.connectType = 2;
+            return true;
+        };
+        const QString fifo = m_case->filePath(u"book.sad"_s);
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        alarm(30); // a blocking open would hang here
+        auto doc = Start({fifo});
+        alarm(0);
+        QVERIFY(doc);
+        QCOMPARE(doc->GetPcFaxPath(), CAdrInputOutput::GetDefaultPcFaxFilePath());
     }
 
     // A real kill while a child saves the PC fax book over and over: the file stays loadable
