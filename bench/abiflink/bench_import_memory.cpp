@@ -1,5 +1,5 @@
-// Peak memory of importing a CSV of almost 16 MiB (the largest accepted) of which only the
-// first 500 rows are used: the growth of the peak resident size (VmHWM) during Abif_Import,
+// Peak memory of importing a CSV of almost 16 MiB (the largest accepted, some 85 000 rows) of
+// which only the first 500 rows are used: the growth of the peak resident size (VmHWM) during Abif_Import,
 // measured in a fresh child process.
 #include "abiflink.h"
 
@@ -26,17 +26,32 @@ long PeakKiB()
     return kib;
 }
 
-bool WriteCsv(const std::string& path, size_t bytes)
+// wide: 200 columns of one character or none, so most of the file is field separators.
+bool WriteCsv(const std::string& path, size_t bytes, bool wide)
 {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
         return false;
     size_t written = 0;
+    if (wide) {
+        std::string header = "Name,Fax Number";
+        for (int c = 3; c <= 200; ++c)
+            header += ",c" + std::to_string(c);
+        header += "\r\n";
+        const std::string row = "a,1" + std::string(198, ',') + "\r\n";
+        written += std::fwrite(header.data(), 1, header.size(), f);
+        while (written + row.size() <= bytes)
+            written += std::fwrite(row.data(), 1, row.size(), f);
+        return std::fclose(f) == 0;
+    }
     written += std::fprintf(f, "Name,Fax Number,Company,Note\r\n");
-    char row[256];
+    char row[512];
     for (long i = 0;; ++i) {
-        const int n = std::snprintf(row, sizeof row, "Name %ld,+49 30 %08ld,Company %ld,A note of some length %ld\r\n", i,
-                                    i, i % 97, i);
+        // About 200 bytes a row: some 85 000 rows, under the 100 000 rows a file may have.
+        const int n = std::snprintf(row, sizeof row,
+                                    "Name %ld,+49 30 %08ld,Company %ld,A note of some length that runs on for a while, "
+                                    "as notes in address books do, with a second sentence to make the row longer; row %08ld\r\n",
+                                    i, i, i % 97, i);
         if (written + static_cast<size_t>(n) > bytes)
             break;
         std::fwrite(row, 1, static_cast<size_t>(n), f);
@@ -49,9 +64,10 @@ bool WriteCsv(const std::string& path, size_t bytes)
 
 int main(int argc, char** argv)
 {
-    const std::string path = argc > 1 ? argv[1] : "/tmp/bench-import-" + std::to_string(getpid()) + ".csv";
+    const bool wide = argc > 1 && std::strcmp(argv[1], "wide") == 0;
+    const std::string path = "/tmp/bench-import-" + std::to_string(getpid()) + ".csv";
     constexpr size_t kSize = (16u << 20) - 1024;
-    if (!WriteCsv(path, kSize)) {
+    if (!WriteCsv(path, kSize, wide)) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return 1;
     }
@@ -66,11 +82,11 @@ int main(int argc, char** argv)
                     "(VmHWM %ld -> %ld KiB)\n",
                     kSize, static_cast<unsigned>(rc), ABIFData_GetCount_MyFax(h), after - before, before, after);
         ABIFData_Delete(h);
+        std::fflush(stdout);
         std::_Exit(rc == 0 ? 0 : 1);
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    if (argc <= 1)
-        unlink(path.c_str());
+    unlink(path.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
