@@ -48,10 +48,11 @@ bool WriteCsv(const std::string& path, size_t bytes, bool wide)
     char row[512];
     for (long i = 0;; ++i) {
         // About 200 bytes a row: some 85 000 rows, under the 100 000 rows a file may have.
-        const int n = std::snprintf(row, sizeof row,
-                                    "Name %ld,+49 30 %08ld,Company %ld,A note of some length that runs on for a while, "
-                                    "as notes in address books do, with a second sentence to make the row longer; row %08ld\r\n",
-                                    i, i, i % 97, i);
+        const int n =
+            std::snprintf(row, sizeof row,
+                          "Name %ld,+49 30 %08ld,Company %ld,A note of some length that runs on for a while, "
+                          "as notes in address books do, with a second sentence to make the row longer; row %08ld\r\n",
+                          i, i, i % 97, i);
         if (written + static_cast<size_t>(n) > bytes)
             break;
         std::fwrite(row, 1, static_cast<size_t>(n), f);

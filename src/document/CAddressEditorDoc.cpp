@@ -508,7 +508,8 @@ quint16 CAddressEditorDoc::ConfirmUnansweredSave(const CAdrData& sent)
         device.IsEqualSubComm(&sent))
         return kResultOk; // saved: `sent` is what the device holds
     m_ui->Message(kMsgSaveNotApplied, abe::MsgButtons::Ok, abe::MsgIcon::Warning,
-                  {QString::number(device.GetRecordCount(ADR_AIOFAX)), QString::number(device.GetRecordCount(ADR_AIOEMAIL)),
+                  {QString::number(device.GetRecordCount(ADR_AIOFAX)),
+                   QString::number(device.GetRecordCount(ADR_AIOEMAIL)),
                    QString::number(device.GetRecordCount(ADR_AIOSERVER))});
     return kResultReported;
 }

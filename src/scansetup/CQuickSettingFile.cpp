@@ -243,8 +243,7 @@ void CQuickSettingFile::ReadQuickSettingState(CQuickSettingState& state)
     if (opened == safefile::OpenStatus::NotFound)
         return;
     QFile file;
-    if (opened != safefile::OpenStatus::Ok ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (opened != safefile::OpenStatus::Ok || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0)
             ::close(fd);
         ResetQuickSettingState(state);

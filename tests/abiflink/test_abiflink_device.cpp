@@ -414,8 +414,7 @@ TEST_F(DeviceTest, MultiDeviceWriteReportsEachDevice)
         setenv("ABIFLINK_MAX_WRITERS", maxWriters, 1);
         for (AbifDeviceItem& item : items)
             item.status = ABIF_E_FAILED;
-        EXPECT_NE(AbifDevice_WriteData(d.data(), data.get(), 8, items.data(), static_cast<int>(items.size())),
-                  ABIF_OK);
+        EXPECT_NE(AbifDevice_WriteData(d.data(), data.get(), 8, items.data(), static_cast<int>(items.size())), ABIF_OK);
         for (size_t i = 0; i < items.size(); ++i) {
             EXPECT_EQ(items[i].status, expected[i]) << addresses[i] << " max writers '" << maxWriters << "'";
             EXPECT_EQ(items[i].index, 100 + i);

@@ -20,9 +20,9 @@
 #include <QThread>
 
 #include <csignal>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace abe;

@@ -258,7 +258,8 @@ private Q_SLOTS:
         QVERIFY(!file.WriteQuickSettingState(more));
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), before);
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{u"Data.dat"_s});
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"Data.dat"_s});
 
         CQuickSettingState read;
         file.ReadQuickSettingState(read);

@@ -8,15 +8,15 @@
 
 #include <arpa/inet.h>
 #include <array>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <optional>
 #include <poll.h>
 #include <set>
-#include <sys/stat.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -220,7 +220,8 @@ TEST_F(SimTest, PasswordIsWipedAfterItsVerifierIsDerived)
     std::ofstream(file) << fromFile << "\n";
     const std::string ctl = (m_dir / "ctl").string();
     abtest::SimProcess sim;
-    ASSERT_TRUE(sim.Start(abtest::TestAddress(6), abtest::TestPort(), {"--password-file", file.string(), "--control", ctl}));
+    ASSERT_TRUE(
+        sim.Start(abtest::TestAddress(6), abtest::TestPort(), {"--password-file", file.string(), "--control", ctl}));
     setenv("ABIFLINK_PORT", std::to_string(abtest::TestPort()).c_str(), 1);
     std::array<unsigned char, ABIF_BLOCK_SIZE> device{}, password{};
     ASSERT_EQ(AbifDevice_SetDestinationDevice(device.data(), ABIF_CONNECT_NETWORK, abtest::TestAddress(6).c_str()), 0);

@@ -1,12 +1,12 @@
 // zpdn41-sim: the simulated ZP-DN41 device.
 #include "Simulator.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 

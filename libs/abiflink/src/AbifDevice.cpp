@@ -337,7 +337,8 @@ int AbifDevice_UpdateData(unsigned char* device, ABIF_DATA lastRead, ABIF_DATA n
             return Result(rc);
         req.auth = MakeAuth(password, s.hello);
         Bytes answer;
-        if (const uint32_t rc = Exchange(s, Msg::UpdateReq, EncodeUpdateRequest(req), Msg::UpdateRsp, answer, ABIF_E_NO_ANSWER);
+        if (const uint32_t rc =
+                Exchange(s, Msg::UpdateReq, EncodeUpdateRequest(req), Msg::UpdateRsp, answer, ABIF_E_NO_ANSWER);
             rc != ABIF_OK)
             return Result(rc);
         UpdateResponse rsp;

@@ -216,8 +216,7 @@ uint32_t ParseCsvImport(CsvReader& reader, int kinds, const ImportLimits& limits
     return ABIF_OK;
 }
 
-uint32_t ParseCsvImport(ByteView file, int kinds, const ImportLimits& limits, int64_t now, Book& out,
-                        size_t* errorRow)
+uint32_t ParseCsvImport(ByteView file, int kinds, const ImportLimits& limits, int64_t now, Book& out, size_t* errorRow)
 {
     CsvReader reader(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()), kMaxCsvFields);
     return ParseCsvImport(reader, kinds, limits, now, out, errorRow);
