@@ -88,6 +88,9 @@ public:
     // --- Saving to the device ---
     void SavePrinterBook();
     quint16 WritePrinterPart(CAdrData* data);
+    // After an update whose answer was lost: reads the device and reports what it holds.
+    // 0 when it holds `sent` (the save took effect), otherwise a failure already reported.
+    quint16 ConfirmUnansweredSave(const CAdrData& sent);
     void ReportDeviceResult(quint16 code);
 
     // --- Connection ---

@@ -33,6 +33,7 @@ constexpr int kAskOpenPcFax = 130;
 constexpr int kAskReload = 61286;
 constexpr int kImportDone = 61309;
 constexpr int kCannotRead = 61314;
+constexpr int kCannotReadRow = 2200;
 constexpr int kCannotWrite = 61315;
 constexpr int kBackupDone = 61316;
 constexpr int kExportDone = 61347;
@@ -229,7 +230,10 @@ void CAddressEditorDoc::OnImport()
     if (result == kCancelled)
         return;
     if (result != kOk) {
-        m_ui->Message(kCannotRead);
+        if (const int row = files->ImportErrorRow(); row > 0)
+            m_ui->Message(kCannotReadRow, abe::MsgButtons::Ok, abe::MsgIcon::Error, {QString::number(row)});
+        else
+            m_ui->Message(kCannotRead);
         return;
     }
 
