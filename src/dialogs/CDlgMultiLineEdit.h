@@ -4,6 +4,7 @@
 
 // A multi-line edit with a length limit, where Enter makes a new line and Tab moves on.
 // With `lineBreakCountsTwo` each line break counts as the two characters it takes on the device.
+// The limit stops typing and pasting; a text set from outside is kept whole.
 class CDlgMultiLineEdit : public QPlainTextEdit
 {
     Q_OBJECT
