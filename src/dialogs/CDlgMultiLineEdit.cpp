@@ -24,6 +24,21 @@ int CDlgMultiLineEdit::CountedLength(const QString& text) const
     return m_lineBreakCountsTwo ? n + int(text.count(u'\n')) : n;
 }
 
+void CDlgMultiLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    AsUserInput([&] { QPlainTextEdit::keyPressEvent(event); });
+}
+
+void CDlgMultiLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    AsUserInput([&] { QPlainTextEdit::inputMethodEvent(event); });
+}
+
+void CDlgMultiLineEdit::insertFromMimeData(const QMimeData* source)
+{
+    AsUserInput([&] { QPlainTextEdit::insertFromMimeData(source); });
+}
+
 void CDlgMultiLineEdit::Enforce()
 {
     if (m_enforcing)
@@ -32,7 +47,7 @@ void CDlgMultiLineEdit::Enforce()
     // The limit governs typing and pasting. A text set from outside (a record's own) is shown
     // and kept whole, even past the limit; editing such a text may shorten it, never lengthen it.
     const int counted = CountedLength(text);
-    if (m_maxLength < 0 || counted <= m_maxLength || !hasFocus() || counted <= CountedLength(m_lastAccepted)) {
+    if (m_maxLength < 0 || counted <= m_maxLength || !m_userInput || counted <= CountedLength(m_lastAccepted)) {
         m_lastAccepted = text;
         Q_EMIT EditChanged();
         return;

@@ -18,11 +18,25 @@ public:
 Q_SIGNALS:
     void EditChanged();
 
+protected:
+    // Typing, input methods, paste and drop: the input the limit governs.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
 private:
     void Enforce();
+    template <typename F> void AsUserInput(F&& f)
+    {
+        const bool was = m_userInput;
+        m_userInput = true;
+        f();
+        m_userInput = was;
+    }
 
     int m_maxLength = -1;
     bool m_lineBreakCountsTwo = false;
     QString m_lastAccepted;
     bool m_enforcing = false;
+    bool m_userInput = false;
 };

@@ -391,8 +391,9 @@ TEST_F(DeviceTest, NumericAddressesAreDecimal)
     StartSim(8); // listens where the octal or hex reading would lead
     for (const char* last : {"010", "0x8", "0010", "00010"}) {
         Block d{};
-        if (AbifDevice_SetDestinationDevice(d.data(), ABIF_CONNECT_NETWORK, (net + last).c_str()) == ABIF_OK)
+        if (AbifDevice_SetDestinationDevice(d.data(), ABIF_CONNECT_NETWORK, (net + last).c_str()) == ABIF_OK) {
             EXPECT_EQ(AbifDevice_GetStatus(d.data(), 0), ABIF_E_COMMUNICATION) << last << " reached the device at .8";
+        }
     }
     StartSim(10);
     Block padded{};

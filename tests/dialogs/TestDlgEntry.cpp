@@ -402,14 +402,14 @@ private Q_SLOTS:
         book.PutPcFax(&record);
         std::array<QString, CAbeListModel::kColumnCount> texts;
         bool modified = false;
-        QVERIFY(CAbeListModel::RecordTexts(book, ListKey::kPcFax | 4, texts, modified));
+        QVERIFY(CAbeListModel::RecordTexts(book, abe::ListKey::kPcFax | 4, texts, modified));
         QCOMPARE(texts[15], u"first second"_s);
         // Line breaks that came in another form show as a blank as well.
         for (const QString& stored : {u"a\nb"_s, u"a\rb"_s}) {
             CAdrMemberPcFax other = record;
             other.SetNote(stored);
             book.PutPcFax(&other);
-            QVERIFY(CAbeListModel::RecordTexts(book, ListKey::kPcFax | 4, texts, modified));
+            QVERIFY(CAbeListModel::RecordTexts(book, abe::ListKey::kPcFax | 4, texts, modified));
             QCOMPARE(texts[15], u"a b"_s);
         }
 

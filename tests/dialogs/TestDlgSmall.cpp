@@ -5,6 +5,7 @@
 #include "dialogs/CDlgMultiLineEdit.h"
 #include "model/CAdrSubComm.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -83,6 +84,9 @@ private Q_SLOTS:
         body->setFocus();
         body->moveCursor(QTextCursor::End);
         QTest::keyClicks(body, u"more"_s);
+        QCOMPARE(body->toPlainText(), stored);
+        QGuiApplication::clipboard()->setText(u"pasted"_s);
+        body->paste();
         QCOMPARE(body->toPlainText(), stored);
         dlg.findChild<QLineEdit*>(u"subjectEdit"_s)->setText(u"Scanned"_s);
         dlg.findChild<QPushButton*>(u"okButton"_s)->click();
