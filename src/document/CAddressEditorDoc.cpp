@@ -14,6 +14,7 @@
 #include "scansetup/CScanShare.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -165,7 +166,9 @@ CAddressEditorDoc::CAddressEditorDoc(Services services)
 CAddressEditorDoc::~CAddressEditorDoc()
 {
     m_userInfo.SetColumnData(m_columnOrder, m_columnData);
-    m_userInfo.SetLastFileName(m_strPcFaxPath);
+    // A start-up cancelled before the book was opened leaves the last file as it was.
+    if (m_bPcFaxPathSettled)
+        m_userInfo.SetLastFileName(m_strPcFaxPath);
 }
 
 void CAddressEditorDoc::BuildDefaultColumns()
@@ -194,6 +197,9 @@ bool CAddressEditorDoc::InitialLoad()
     m_strPcFaxPath = m_commandLine.PcFaxFile();
     if (m_strPcFaxPath.isEmpty())
         m_strPcFaxPath = m_userInfo.GetLastFileName();
+    // Kept absolute, so that a start from another folder opens the same file.
+    if (!m_strPcFaxPath.isEmpty())
+        m_strPcFaxPath = QFileInfo(m_strPcFaxPath).absoluteFilePath();
 
     const int conTypeSave = m_userInfo.GetConTypeSave();
     bool showDialog = false;
@@ -216,6 +222,7 @@ bool CAddressEditorDoc::InitialLoad()
 
     if (m_io->OpenPcFaxFile(&loaded, m_strPcFaxPath, true) != kResultOk)
         m_strPcFaxPath.clear();
+    m_bPcFaxPathSettled = true;
 
     // Snapshot 0: the first step starts from empty working data, so applying every book is the
     // whole load.
@@ -363,13 +370,37 @@ int CAddressEditorDoc::QueryCloseDocument()
         return 0;
     if (answer != abe::IDYES)
         return 1;
-    if (m_strPcFaxPath.isEmpty())
+    const bool onlySaveAs = m_strPcFaxPath.isEmpty();
+    if (onlySaveAs)
         SavePcFaxBookAs();
     else
         SaveAll();
+    if (!m_bPcFaxModified && !m_bPrinterModified)
+        return 1;
     // A save that failed or was cancelled keeps the window open, so the changes are not lost
-    // without the user saying No.
-    return (m_bPcFaxModified || m_bPrinterModified) ? 0 : 1;
+    // without the user saying No; the user is told which book and why.
+    ReportUnsavedOnClose(onlySaveAs);
+    return 0;
+}
+
+void CAddressEditorDoc::ReportUnsavedOnClose(bool onlySaveAsRan)
+{
+    const int books = m_bPcFaxModified && m_bPrinterModified ? 2004 : (m_bPcFaxModified ? 2002 : 2003);
+    QStringList reasons;
+    if (m_bPcFaxModified)
+        reasons << abe::Str(2009);
+    if (m_bPrinterModified) {
+        ConfigRecord config;
+        int reason = 2008;
+        if (onlySaveAsRan)
+            reason = 2005;
+        else if (m_nConnectType == 2 || m_nConnectType == -1)
+            reason = 2006;
+        else if (!m_userInfo.GetConfig(config) || config.deviceAccess == 0)
+            reason = 2007;
+        reasons << abe::Str(reason);
+    }
+    m_ui->Message(2001, abe::MsgButtons::Ok, abe::MsgIcon::Information, {abe::Str(books), reasons.join(u'\n')});
 }
 
 quint16 CAddressEditorDoc::RunSaveAsDialog(const CAdrData* data)

@@ -92,6 +92,8 @@ public:
     // 0 when it holds `sent` (the save took effect), otherwise a failure already reported.
     quint16 ConfirmUnansweredSave(const CAdrData& sent);
     void ReportDeviceResult(quint16 code);
+    // After Yes to the close question: which book is still unsaved, and why.
+    void ReportUnsavedOnClose(bool onlySaveAsRan);
 
     // --- Connection ---
     quint16 ChooseConnection(bool showDialog, CAdrData* data);
@@ -226,6 +228,8 @@ private:
     int m_bPrinterOnline = 0;
     int m_bPrinterBookLoaded = 0;
     QString m_strPcFaxPath;
+    // Start-up got as far as opening the PC fax book, so the path is worth keeping.
+    bool m_bPcFaxPathSettled = false;
     abe::CQuickSettingState m_quickState; // its share list is unused: the history keeps it
     int m_bVistaOrLater = 1;
     int m_nConnectType = -1;

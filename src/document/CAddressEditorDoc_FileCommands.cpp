@@ -32,6 +32,7 @@ constexpr int kAskNewPcFax = 129;
 constexpr int kAskOpenPcFax = 130;
 constexpr int kAskReload = 61286;
 constexpr int kImportDone = 61309;
+constexpr int kNoRoomToImport = 2000;
 constexpr int kCannotRead = 61314;
 constexpr int kCannotReadRow = 2200;
 constexpr int kCannotWrite = 61315;
@@ -221,9 +222,15 @@ void CAddressEditorDoc::OnImport()
     m_history.CopyCurrent(&w);
     const bool largest = UseLargestPolicy();
     const bool online = m_bPrinterOnline != 0;
-    const int freePcFax = w.GetFreeIDCount(ADR_PCFAX, largest);
+    // PC fax entries are always renumbered from the smallest free ID, so their room is counted
+    // that way whatever the printer ID policy.
+    const int freePcFax = w.GetFreeIDCount(ADR_PCFAX, false);
     const int freeFax = online ? w.GetFreeIDCount(ADR_AIOFAX, largest) : 0;
     const int freeEmail = online ? w.GetFreeIDCount(ADR_AIOEMAIL, largest) : 0;
+    const auto entries = [](const CAdrData& d) {
+        return d.GetRecordCount(ADR_PCFAX) + d.GetRecordCount(ADR_AIOFAX) + d.GetRecordCount(ADR_AIOEMAIL);
+    };
+    const int entriesBefore = entries(w);
 
     int lastBook = 0;
     const quint16 result = files->Import(&w, online, largest, freePcFax, freeFax, freeEmail, lastBook);
@@ -234,6 +241,12 @@ void CAddressEditorDoc::OnImport()
             m_ui->Message(kCannotReadRow, abe::MsgButtons::Ok, abe::MsgIcon::Error, {QString::number(row)});
         else
             m_ui->Message(kCannotRead);
+        return;
+    }
+    // Nothing came in while a book the file may fill had no room: that is not a completed import.
+    const bool capped = freePcFax == 0 || (online && (freeFax == 0 || freeEmail == 0));
+    if (capped && entries(w) == entriesBefore) {
+        m_ui->Message(kNoRoomToImport, abe::MsgButtons::Ok, abe::MsgIcon::Information);
         return;
     }
 

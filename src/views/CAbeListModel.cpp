@@ -184,7 +184,9 @@ bool CAbeListModel::RecordTexts(const CAdrData& data, quint32 key, std::array<QS
         t[4] = t[6] = r->GetFaxNumber();
         t[5] = r->GetUpdatedOnText();
         t[14] = r->GetCompany();
-        t[15] = r->GetNote().replace(QLatin1String("\r\n"), QLatin1String(" "));
+        // One line: every line break, whichever form it came in, as a blank.
+        t[15] =
+            r->GetNote().replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
         modified = r->GetModified() != 0;
         return true;
     }

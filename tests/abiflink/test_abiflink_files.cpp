@@ -191,7 +191,10 @@ TEST_F(FilesTest, FailedWritesChangeNothing)
     EXPECT_EQ(FilesInDir(), 1u);
 }
 
-TEST_F(FilesTest, UpdateMergesWhatChangedSinceTheLastRead)
+// Two saves in a row after another program rewrote the file: each leaves in the file and in
+// the result handle exactly the book that was saved, so the second save neither deletes nor
+// overwrites anything on the strength of content the user never saw.
+TEST_F(FilesTest, UpdateLeavesExactlyTheSavedBook)
 {
     const abif::Book base = PcFaxBook(3, 0);
     Handle first = FromBook(base);
@@ -199,8 +202,9 @@ TEST_F(FilesTest, UpdateMergesWhatChangedSinceTheLastRead)
     Handle lastRead(ABIFData_Create());
     ASSERT_EQ(AbifGADFile_Read(Path("book.sad").c_str(), lastRead.get(), 0), ABIF_OK);
 
-    // Someone else adds entry 10 to the file meanwhile.
+    // Someone else adds entry 10 and renames entry 1 meanwhile.
     abif::Book other = base;
+    abif::PutText(other.Raw(abif::kMyFax).data(), {2, 33}, u"Renamed elsewhere");
     abtest::Add(other, abif::kMyFax, 10, "Other program");
     Handle otherHandle = FromBook(other);
     ASSERT_EQ(AbifGADFile_Write(Path("book.sad").c_str(), otherHandle.get(), 0), ABIF_OK);
@@ -209,18 +213,49 @@ TEST_F(FilesTest, UpdateMergesWhatChangedSinceTheLastRead)
     abif::PutText(edited.Raw(abif::kMyFax).data() + 2, {2, 33}, u"Renamed");
     Handle next = FromBook(edited), result(ABIFData_Create());
     ASSERT_EQ(AbifGADFile_Update(Path("book.sad").c_str(), lastRead.get(), next.get(), result.get(), 0x20), ABIF_OK);
-
-    abif::Book expected = edited;
-    abtest::Add(expected, abif::kMyFax, 10, "Other program");
-    EXPECT_EQ(ToBook(result.get()), expected.Canonical());
+    EXPECT_EQ(ToBook(result.get()), edited.Canonical());
     Handle check(ABIFData_Create());
     ASSERT_EQ(AbifGADFile_Read(Path("book.sad").c_str(), check.get(), 0), ABIF_OK);
-    EXPECT_EQ(ToBook(check.get()), expected.Canonical());
+    EXPECT_EQ(ToBook(check.get()), edited.Canonical());
+
+    // The second save starts from the first one's result.
+    abif::Book again = edited;
+    abtest::Add(again, abif::kMyFax, 4, "Added later");
+    Handle next2 = FromBook(again), result2(ABIFData_Create());
+    ASSERT_EQ(AbifGADFile_Update(Path("book.sad").c_str(), result.get(), next2.get(), result2.get(), 0x20), ABIF_OK);
+    EXPECT_EQ(ToBook(result2.get()), again.Canonical());
+    ASSERT_EQ(AbifGADFile_Read(Path("book.sad").c_str(), check.get(), 0), ABIF_OK);
+    EXPECT_EQ(ToBook(check.get()), again.Canonical());
 
     WriteText(m_dir / "book.sad", "damaged");
     EXPECT_EQ(AbifGADFile_Update(Path("book.sad").c_str(), lastRead.get(), next.get(), result.get(), 0x20),
               E(ABIF_E_CORRUPT));
     EXPECT_EQ(ReadText(m_dir / "book.sad"), "damaged");
+}
+
+// The file was removed after it was read: the save writes the whole book, not only what changed.
+TEST_F(FilesTest, UpdateOfAVanishedFileWritesTheWholeBook)
+{
+    const abif::Book base = PcFaxBook(3, 1);
+    Handle first = FromBook(base);
+    ASSERT_EQ(AbifGADFile_Write(Path("book.sad").c_str(), first.get(), 0), ABIF_OK);
+    Handle lastRead(ABIFData_Create());
+    ASSERT_EQ(AbifGADFile_Read(Path("book.sad").c_str(), lastRead.get(), 0), ABIF_OK);
+    fs::remove(m_dir / "book.sad");
+
+    abif::Book edited = base;
+    abif::PutText(edited.Raw(abif::kMyFax).data(), {2, 33}, u"Changed");
+    Handle next = FromBook(edited), result(ABIFData_Create());
+    ASSERT_EQ(AbifGADFile_Update(Path("book.sad").c_str(), lastRead.get(), next.get(), result.get(), 0x20), ABIF_OK);
+    Handle check(ABIFData_Create());
+    ASSERT_EQ(AbifGADFile_Read(Path("book.sad").c_str(), check.get(), 0), ABIF_OK);
+    EXPECT_EQ(ToBook(check.get()), edited.Canonical());
+    EXPECT_EQ(ToBook(result.get()), edited.Canonical());
+
+    // A folder that is gone fails and writes nothing.
+    const std::string gone = (m_dir / "unmounted" / "book.sad").string();
+    EXPECT_EQ(AbifGADFile_Update(gone.c_str(), lastRead.get(), next.get(), result.get(), 0x20), E(ABIF_E_FILE_IO));
+    EXPECT_FALSE(fs::exists(m_dir / "unmounted"));
 }
 
 TEST_F(FilesTest, BackupAndRestore)

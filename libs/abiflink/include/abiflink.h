@@ -87,6 +87,11 @@ ABIF_API void Abif_SetImportFileChooser(AbifFileChooser chooser, void* context);
  * pointer may be null. */
 ABIF_API void Abif_GetPasswordPrompt(AbifPasswordPrompt* prompt, void** context);
 ABIF_API void Abif_GetImportFileChooser(AbifFileChooser* chooser, void** context);
+/* While the password prompt runs (from inside it, on any thread): the connection method and
+ * address text of the device that asks, and retry 1 when that device refused the password
+ * offered before. An address that does not fit whole in cap bytes comes back empty. Returns
+ * ABIF_E_FAILED when no prompt is running. Any output pointer may be null. */
+ABIF_API int Abif_GetPasswordRequest(int* method, char* address, size_t cap, int* retry);
 
 ABIF_API int Abif_Initialize(uint32_t languageId);
 ABIF_API int Abif_SetHelpFileName(const char* path);

@@ -301,8 +301,13 @@ int AbifDevice_CertificationPassword(unsigned char* device, int /*flags*/, unsig
     Target t;
     if (!password || !LoadTarget(device, t))
         return Result(ABIF_E_INVALID_ARGUMENT);
+    // The device asks again only when it refused the password offered before.
+    PasswordRequest request;
+    request.method = t.method;
+    request.address = t.method == ABIF_CONNECT_NETWORK ? t.address : std::string();
+    request.retry = std::memcmp(password, kPasswordMagic, 4) == 0;
     char typed[256];
-    const int rc = AskPassword(typed, sizeof typed);
+    const int rc = AskPassword(typed, sizeof typed, request);
     // Only a verifier is kept: the typed text never leaves this frame.
     const Digest verifier = SecretVerifier(rc == 0 ? std::string_view(typed) : std::string_view());
     explicit_bzero(typed, sizeof typed);

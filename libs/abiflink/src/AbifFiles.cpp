@@ -95,25 +95,32 @@ int AbifGADFile_Write(const char* path, ABIF_DATA data, int /*flags*/)
     });
 }
 
-int AbifGADFile_Update(const char* path, ABIF_DATA lastRead, ABIF_DATA next, ABIF_DATA result, int /*flags*/)
+int AbifGADFile_Update(const char* path, ABIF_DATA /*lastRead*/, ABIF_DATA next, ABIF_DATA result, int /*flags*/)
 {
     if (!ValidPath(path) || !next || !result)
         return Result(ABIF_E_INVALID_ARGUMENT);
     return Guard([&]() -> uint32_t {
-        const Book target = next->book.Only(kPcFaxKinds).Canonical();
-        Book updated = target;
-        if (lastRead) {
-            // Only what changed since the last read goes into the file, on top of what it
-            // holds now.
-            Bytes file;
+        // The file ends up holding exactly the book that was saved, whatever it held before:
+        // that is the book the editor shows and the base of its next save. Merging in what
+        // another program wrote would save content nobody has seen. A file that is there but
+        // is not a PC fax book is not overwritten; a vanished one is written anew, whole.
+        Book updated = next->book.Only(kPcFaxKinds).Canonical();
+        Bytes file;
+        switch (ReadWholeFile(path, kMaxBookFile, file)) {
+        case ReadStatus::TooLarge:
+        case ReadStatus::NotRegular:
+            // Neither is a PC fax book; a FIFO or device is never replaced.
+            return ABIF_E_CORRUPT;
+        case ReadStatus::Failed:
+            return ABIF_E_FILE_IO;
+        case ReadStatus::Ok: {
             Book current;
-            const ReadStatus st = ReadWholeFile(path, kMaxBookFile, file);
-            if (st == ReadStatus::TooLarge || st == ReadStatus::NotRegular || st == ReadStatus::Failed)
-                return FromReadStatus(st);
-            if (st == ReadStatus::Ok)
-                if (const uint32_t rc = ParsePcFaxFile(file, current); rc != ABIF_OK)
-                    return rc;
-            updated = ApplyDiff(current, MakeDiff(lastRead->book.Only(kPcFaxKinds), target)).Only(kPcFaxKinds);
+            if (const uint32_t rc = ParsePcFaxFile(file, current); rc != ABIF_OK)
+                return rc;
+            break;
+        }
+        case ReadStatus::NotFound:
+            break;
         }
         if (!ValidateBook(updated))
             return ABIF_E_LIMIT;

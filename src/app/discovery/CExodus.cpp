@@ -86,10 +86,13 @@ bool CExodus::HasIPv6()
     return found;
 }
 
-void CExodus::Search(const ReportFn& report, int seconds, const QString& community, const QString& subnet)
+void CExodus::Search(const ReportFn& report, int seconds, const QString& community, const QString& typedSubnet)
 {
-    m_bCancel.store(false);
+    // A Stop that came while the module was loading ends the search here: the flag is not
+    // cleared at the start.
     m_reported.clear();
+    // A subnet kept with padded parts is searched in decimal, as typed, never read as octal.
+    const QString subnet = abe::DecimalIPv4Address(typedSubnet);
     const bool hasIPv6 = HasIPv6();
     if (m_context == nullptr)
         return;
