@@ -3,6 +3,7 @@
 #include "scansetup/ShareNames.h"
 #include "scansetup/ToolRunner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -106,16 +107,21 @@ bool CShareSystemReal::EnumShares(QList<ShareInfo>& shares)
             shares.append(s);
     }
     const ToolResult user = RunTool(kNet, NetArgs() + QStringList{u"usershare"_s, u"info"_s, u"--long"_s});
-    if (!user.ok()) {
-        if (Says(user, "usershares are currently disabled"))
-            return true;
+    QList<ShareInfo> listed;
+    QString folder;
+    if (user.ok()) {
+        listed = ParseShareList(user.out);
+    } else if (Says(user, "usershares are currently disabled")) {
+        return true;
+    } else if (Says(user, "cannot open usershare directory") && m_listFallback) {
         // Outside the usershare folder's group only the helper can read the list.
-        if (Says(user, "Permission denied") && m_listFallback)
-            return m_listFallback(shares);
+        return m_listFallback(shares);
+    } else if (folder = UsersharePath(); !ReadUsershareFiles(folder, listed)) {
+        // net gives up on the whole list when one usershare's folder is gone.
         return false;
     }
-    const QList<ShareInfo> listed = ParseShareList(user.out);
-    const QString folder = listed.isEmpty() ? QString() : UsersharePath();
+    if (folder.isEmpty() && !listed.isEmpty())
+        folder = UsersharePath();
     for (const ShareInfo& s : listed) {
         const bool known = std::any_of(shares.cbegin(), shares.cend(), [&](const ShareInfo& o) {
             return o.name.compare(s.name, Qt::CaseInsensitive) == 0;
@@ -131,6 +137,32 @@ bool CShareSystemReal::EnumShares(QList<ShareInfo>& shares)
             S_ISREG(st.st_mode))
             info.owner = static_cast<int>(st.st_uid);
         shares.append(info);
+    }
+    return true;
+}
+
+bool CShareSystemReal::ReadUsershareFiles(const QString& folder, QList<ShareInfo>& shares)
+{
+    shares.clear();
+    QDir dir(folder);
+    if (folder.isEmpty() || !dir.isReadable())
+        return false;
+    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::NoSymLinks)) {
+        QFile f(fi.filePath());
+        if (fi.size() > 65536 || !f.open(QIODevice::ReadOnly))
+            continue;
+        // "key=value" lines; "sharename" keeps the name's case (the file name is lower case).
+        ShareInfo info{fi.fileName(), {}};
+        bool isShare = false;
+        for (const QByteArray& raw : f.readAll().split('\n')) {
+            if (raw.startsWith("path=")) {
+                info.path = QString::fromUtf8(raw.mid(5));
+                isShare = true;
+            } else if (raw.startsWith("sharename="))
+                info.name = QString::fromUtf8(raw.mid(10));
+        }
+        if (isShare && info.name.compare(fi.fileName(), Qt::CaseInsensitive) == 0)
+            shares.append(info);
     }
     return true;
 }

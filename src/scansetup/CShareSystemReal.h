@@ -44,6 +44,9 @@ public:
 
     // The [section] / key = value blocks of testparm or net usershare info output.
     static QList<ShareInfo> ParseShareList(const QByteArray& text);
+    // The usershares as their files in `folder` say, also those whose folder is gone; false
+    // when the folder cannot be read.
+    static bool ReadUsershareFiles(const QString& folder, QList<ShareInfo>& shares);
 
 private:
     QStringList NetArgs() const;

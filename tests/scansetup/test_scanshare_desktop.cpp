@@ -79,8 +79,8 @@ private:
     // The driver as the desktop user, in a mount namespace where the test's smb.conf is the system's.
     Answer Drive(const QStringList& args)
     {
-        const QString script = u"mount --bind \"$0\" /etc/samba/smb.conf && exec /usr/bin/setpriv --reuid=%1 "
-                               u"--regid=%2 --init-groups -- /usr/bin/env HOME=\"$1\" USER=%3 \"$@\""_s.arg(m_uid)
+        const QString script = u"mount --bind \"$0\" /etc/samba/smb.conf && home=\"$1\" && shift && exec /usr/bin/setpriv "
+                               u"--reuid=%1 --regid=%2 --init-groups -- /usr/bin/env HOME=\"$home\" USER=%3 \"$@\""_s.arg(m_uid)
                                    .arg(m_gid)
                                    .arg(m_user);
         const ToolResult r = RunTool(u"/usr/bin/unshare"_s,
@@ -387,8 +387,8 @@ private Q_SLOTS:
                 _exit(126);
         });
         flipper.setWorkingDirectory(m_home);
-        flipper.start(u"/bin/sh"_s, {u"-c"_s, u"while :; do mv -T RaceDir Race; mv -T Race RaceDir; "
-                                               u"mv -T RaceLink Race; mv -T Race RaceLink; done 2>/dev/null"_s});
+        flipper.start(u"/bin/sh"_s, {u"-c"_s, u"while :; do mv -T RaceDir Race; sleep 1; mv -T Race RaceDir; "
+                                               u"mv -T RaceLink Race; sleep 0.2; mv -T Race RaceLink; done 2>/dev/null"_s});
         QVERIFY(flipper.waitForStarted());
         int shares = 0;
         for (int i = 0; i < 8; ++i) {
