@@ -372,37 +372,48 @@ private Q_SLOTS:
         QCOMPARE(Drive({u"unshare"_s, name, m_scan}).value(u"result"_s), u"0"_s);
     }
 
-    // The folder flips between a real folder and a link to another user's folder while it is
-    // being shared: whatever the helper answers, the scan account never sees that folder.
+    // The folder flips between a real folder and a link to another user's folder while the
+    // helper shares it. The helper says done only when the name still leads to the folder it
+    // checked, leaves no share when it refuses, and once the link stays the share shows nothing
+    // of the other folder.
     void folderSwappedWhileSharing()
     {
-        const QString race = m_home + u"/Race"_s;
         QVERIFY(AsUser(u"/bin/mkdir"_s, {m_home + u"/RaceDir"_s}).ok());
         QVERIFY(AsUser(u"/bin/ln"_s, {u"-s"_s, m_victim, m_home + u"/RaceLink"_s}).ok());
-        QProcess flipper;
         const uid_t uid = m_uid;
         const gid_t gid = m_gid;
-        flipper.setChildProcessModifier([uid, gid] {
-            if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
-                _exit(126);
-        });
-        flipper.setWorkingDirectory(m_home);
-        flipper.start(u"/bin/sh"_s, {u"-c"_s, u"while :; do mv -T RaceDir Race; sleep 1; mv -T Race RaceDir; "
-                                               u"mv -T RaceLink Race; sleep 0.2; mv -T Race RaceLink; done 2>/dev/null"_s});
-        QVERIFY(flipper.waitForStarted());
-        int shares = 0;
-        for (int i = 0; i < 8; ++i) {
+        int shared = 0;
+        for (int i = 0; i < 6; ++i) {
+            QProcess flipper;
+            flipper.setChildProcessModifier([uid, gid] {
+                if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+                    _exit(126);
+            });
+            flipper.setWorkingDirectory(m_home);
+            flipper.start(u"/bin/sh"_s, {u"-c"_s, u"while :; do mv -T RaceDir Race; sleep 0.%1; mv -T Race RaceDir; "
+                                                   u"mv -T RaceLink Race; sleep 0.2; mv -T Race RaceLink; done"_s.arg(i + 2)});
+            QVERIFY(flipper.waitForStarted());
             const QString name = u"RACE%1_"_s.arg(i) + QString::number(getpid() % 100000);
-            if (Drive({u"share"_s, race, name, m_scan}).value(u"result"_s) != u"0"_s)
+            const QString result = Drive({u"share"_s, m_home + u"/Race"_s, name, m_scan}).value(u"result"_s);
+            flipper.kill();
+            flipper.waitForFinished(5000);
+            // The link stays from now on.
+            QVERIFY(AsUser(u"/bin/sh"_s, {u"-c"_s, u"cd \"$0\" && { [ -L Race ] || { [ ! -d Race ] || "
+                                                   u"mv -T Race RaceDir; mv -T RaceLink Race; }; }"_s,
+                                           m_home})
+                        .ok());
+            if (result != u"0"_s) {
+                QVERIFY(!QFileInfo::exists(UsershareFile(name)));
+                QVERIFY(AsUser(u"/bin/mv"_s, {u"-T"_s, m_home + u"/Race"_s, m_home + u"/RaceLink"_s}).ok());
                 continue;
-            ++shares;
+            }
+            ++shared;
             const ToolResult ls = Smb(name, m_scan, m_scanPassword, u"ls"_s);
             QVERIFY2(!ls.out.contains("secret.txt"), ls.out.constData());
             QCOMPARE(Drive({u"unshare"_s, name, m_scan}).value(u"result"_s), u"0"_s);
+            QVERIFY(AsUser(u"/bin/mv"_s, {u"-T"_s, m_home + u"/Race"_s, m_home + u"/RaceLink"_s}).ok());
         }
-        flipper.kill();
-        flipper.waitForFinished(5000);
-        qInfo("%d of 8 attempts shared", shares);
+        qInfo("%d of 6 attempts shared", shared);
     }
 };
 

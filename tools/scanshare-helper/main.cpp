@@ -290,9 +290,8 @@ int main(int argc, char** argv)
                 return Answer(SHARE_OK);
             return Answer(SHARE_E_REFUSED, "share name in use");
         }
-        if (share.ShareFolder(folder, name, login) != 0)
-            return Answer(SHARE_E_FAILED, "not shared");
-        // The name must still lead to the folder that was checked.
+        const int shared = share.ShareFolder(folder, name, login);
+        // The name must still lead to the folder that was checked, whatever came of sharing.
         const Fd again(OpenFolderNoFollow(folder));
         struct stat now
         {
@@ -302,7 +301,7 @@ int main(int argc, char** argv)
             system->DeleteShare(name);
             return Answer(SHARE_E_REFUSED, "folder replaced while it was shared");
         }
-        return Answer(SHARE_OK);
+        return shared == 0 ? Answer(SHARE_OK) : Answer(SHARE_E_FAILED, "not shared");
     }
 
     if (op == u"UNSHARE-FOLDER"_s) {
