@@ -39,5 +39,5 @@ private:
     QCheckBox* m_autoShare = nullptr;
     QLineEdit* m_shareName = nullptr;
     QLabel* m_shareNameHint = nullptr; // the share-name rule, while the name breaks it
-    int m_target = 0; // where the last accepted Next goes
+    int m_target = 0;                  // where the last accepted Next goes
 };

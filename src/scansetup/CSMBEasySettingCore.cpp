@@ -408,8 +408,8 @@ bool CSMBEasySettingCore::CanLeavePage2() const
 {
     const Page2State& p = m_page2;
     return !p.loginName.isEmpty() && p.loginName.size() <= kMaxLoginName &&
-           CScanShare::HasValidShareNameChars(p.loginName) &&
-           p.password.size() <= kMaxPassword && p.confirm.size() <= kMaxPassword;
+           CScanShare::HasValidShareNameChars(p.loginName) && p.password.size() <= kMaxPassword &&
+           p.confirm.size() <= kMaxPassword;
 }
 
 bool CSMBEasySettingCore::NextFromPage2()

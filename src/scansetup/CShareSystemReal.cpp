@@ -201,8 +201,7 @@ int CShareSystemReal::AddShare(const QString& name, const QString& folder, const
     if (!samba.usersharesEnabled)
         return SHARE_E_DENIED;
     const QString acl = samba.netbiosName + u'\\' + account + u":f"_s;
-    const ToolResult r =
-        RunNetUsershare({u"usershare"_s, u"add"_s, name, folder, comment, acl, u"guest_ok=n"_s});
+    const ToolResult r = RunNetUsershare({u"usershare"_s, u"add"_s, name, folder, comment, acl, u"guest_ok=n"_s});
     if (r.ok())
         return SHARE_OK;
     if (Says(r, "usershares are currently disabled") || Says(r, "restricted to only sharing"))

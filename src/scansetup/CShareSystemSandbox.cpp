@@ -86,11 +86,8 @@ int CShareSystemSandbox::AddShare(const QString& name, const QString& folder, co
     {
     };
     const int owner = lstat(QFile::encodeName(folder).constData(), &st) == 0 ? static_cast<int>(st.st_uid) : -1;
-    shares.append(QJsonObject{{u"name"_s, name},
-                              {u"path"_s, folder},
-                              {u"comment"_s, comment},
-                              {u"account"_s, account},
-                              {u"owner"_s, owner}});
+    shares.append(QJsonObject{
+        {u"name"_s, name}, {u"path"_s, folder}, {u"comment"_s, comment}, {u"account"_s, account}, {u"owner"_s, owner}});
     s.insert(u"shares"_s, shares);
     SetState(s);
     return SHARE_OK;

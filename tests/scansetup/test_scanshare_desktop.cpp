@@ -79,10 +79,11 @@ private:
     // The driver as the desktop user, in a mount namespace where the test's smb.conf is the system's.
     Answer Drive(const QStringList& args)
     {
-        const QString script = u"mount --bind \"$0\" /etc/samba/smb.conf && home=\"$1\" && shift && exec /usr/bin/setpriv "
-                               u"--reuid=%1 --regid=%2 --init-groups -- /usr/bin/env HOME=\"$home\" USER=%3 \"$@\""_s.arg(m_uid)
-                                   .arg(m_gid)
-                                   .arg(m_user);
+        const QString script =
+            u"mount --bind \"$0\" /etc/samba/smb.conf && home=\"$1\" && shift && exec /usr/bin/setpriv "
+            u"--reuid=%1 --regid=%2 --init-groups -- /usr/bin/env HOME=\"$home\" USER=%3 \"$@\""_s.arg(m_uid)
+                .arg(m_gid)
+                .arg(m_user);
         const ToolResult r = RunTool(u"/usr/bin/unshare"_s,
                                      QStringList{u"--mount"_s, u"--propagation"_s, u"private"_s, u"--"_s, u"/bin/sh"_s,
                                                  u"-c"_s, script, m_conf, m_home, m_driver, m_launcher, m_helper} +
@@ -131,7 +132,8 @@ private:
         if (!RunTool(u"/usr/sbin/useradd"_s, {u"-M"_s, u"-s"_s, u"/usr/sbin/nologin"_s, u"--"_s, name}).ok())
             return false;
         const QByteArray pw = password.toUtf8();
-        return RunTool(u"/usr/bin/smbpasswd"_s, {u"-c"_s, m_conf, u"-L"_s, u"-s"_s, u"-a"_s, name}, pw + '\n' + pw + '\n')
+        return RunTool(u"/usr/bin/smbpasswd"_s, {u"-c"_s, m_conf, u"-L"_s, u"-s"_s, u"-a"_s, name},
+                       pw + '\n' + pw + '\n')
             .ok();
     }
 
@@ -390,17 +392,19 @@ private Q_SLOTS:
                     _exit(126);
             });
             flipper.setWorkingDirectory(m_home);
-            flipper.start(u"/bin/sh"_s, {u"-c"_s, u"while :; do mv -T RaceDir Race; sleep 0.%1; mv -T Race RaceDir; "
-                                                   u"mv -T RaceLink Race; sleep 0.2; mv -T Race RaceLink; done"_s.arg(i + 2)});
+            flipper.start(u"/bin/sh"_s,
+                          {u"-c"_s, u"while :; do mv -T RaceDir Race; sleep 0.%1; mv -T Race RaceDir; "
+                                    u"mv -T RaceLink Race; sleep 0.2; mv -T Race RaceLink; done"_s.arg(i + 2)});
             QVERIFY(flipper.waitForStarted());
             const QString name = u"RACE%1_"_s.arg(i) + QString::number(getpid() % 100000);
             const QString result = Drive({u"share"_s, m_home + u"/Race"_s, name, m_scan}).value(u"result"_s);
             flipper.kill();
             flipper.waitForFinished(5000);
             // The link stays from now on.
-            QVERIFY(AsUser(u"/bin/sh"_s, {u"-c"_s, u"cd \"$0\" && { [ -L Race ] || { [ ! -d Race ] || "
-                                                   u"mv -T Race RaceDir; mv -T RaceLink Race; }; }"_s,
-                                           m_home})
+            QVERIFY(AsUser(u"/bin/sh"_s, {u"-c"_s,
+                                          u"cd \"$0\" && { [ -L Race ] || { [ ! -d Race ] || "
+                                          u"mv -T Race RaceDir; mv -T RaceLink Race; }; }"_s,
+                                          m_home})
                         .ok());
             if (result != u"0"_s) {
                 QVERIFY(!QFileInfo::exists(UsershareFile(name)));

@@ -109,7 +109,8 @@ int OpenFolderNoFollow(const QString& folder)
     for (const QString& part : folder.split(u'/', Qt::SkipEmptyParts)) {
         if (fd < 0)
             break;
-        const int next = ::openat(fd, QFile::encodeName(part).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int next =
+            ::openat(fd, QFile::encodeName(part).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         const int saved = errno;
         ::close(fd);
         errno = saved;
