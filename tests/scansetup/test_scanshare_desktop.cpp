@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <fcntl.h>
 #include <grp.h>
 #include <netinet/in.h>
@@ -387,8 +388,9 @@ private Q_SLOTS:
         int shared = 0;
         for (int i = 0; i < 6; ++i) {
             QProcess flipper;
+            // Its own process group, so that no mv of it runs on after it is stopped.
             flipper.setChildProcessModifier([uid, gid] {
-                if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+                if (setpgid(0, 0) != 0 || setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
                     _exit(126);
             });
             flipper.setWorkingDirectory(m_home);
@@ -398,7 +400,7 @@ private Q_SLOTS:
             QVERIFY(flipper.waitForStarted());
             const QString name = u"RACE%1_"_s.arg(i) + QString::number(getpid() % 100000);
             const QString result = Drive({u"share"_s, m_home + u"/Race"_s, name, m_scan}).value(u"result"_s);
-            flipper.kill();
+            ::kill(-static_cast<pid_t>(flipper.processId()), SIGKILL);
             flipper.waitForFinished(5000);
             // The link stays from now on.
             QVERIFY(AsUser(u"/bin/sh"_s, {u"-c"_s,
