@@ -20,6 +20,7 @@
 #include "scansetup/CQuickSettingFile.h"
 #include "scansetup/CScanShare.h"
 #include "scansetup/CShareSystemReal.h"
+#include "scansetup/IElevatedHelper.h"
 #include "views/CDocumentFrameAdapter.h"
 #include "views/CMainFrame.h"
 
@@ -160,7 +161,15 @@ bool CAddressEditorApp::CreateMainFrame()
     m_shareSystem = std::make_unique<abe::CShareSystemReal>();
     m_scanShare = std::make_unique<abe::CScanShare>(*m_shareSystem, *m_ui);
     m_shareOps = std::make_unique<abe::CDocShareOps>(*m_scanShare, *m_ui);
-    m_stateFile = std::make_unique<abe::CQuickSettingFile>(*m_ui);
+    // A desktop user outside the usershare folder's group reads the share list through the helper.
+    if (m_shareOps->NeedsElevation()) {
+        m_shareSystem->SetShareListFallback([this](QList<abe::ShareInfo>& shares) {
+            abe::IElevatedHelper* helper = m_shareOps->Helper();
+            return helper && helper->ListShares(shares) == 0;
+        });
+    }
+    m_stateFile = std::make_unique<abe::CQuickSettingFile>(*m_ui, abe::CQuickSettingFile::GetStateFolder(),
+                                                           m_userInfo->GetStateFileKey());
     m_backups = std::make_unique<CDeviceBackupStore>(QString(), m_userInfo->GetDeviceWriteGuards().backupsKept);
     m_ui->SetBackupStore(m_backups.get());
     m_runner = std::make_unique<abe::CDeviceCallRunner>();

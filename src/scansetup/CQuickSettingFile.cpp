@@ -303,7 +303,8 @@ bool CQuickSettingFile::WriteQuickSettingState(const CQuickSettingState& state)
 void CQuickSettingFile::CheckSharedFolders(bool printerOnline, const QList<QuickShareRecord>& attached,
                                            const CQuickSettingState& state, CScanShare& share, CDocShareOps& ops)
 {
-    if (!printerOnline)
+    // Without the share list no folder can be said to be unshared.
+    if (!printerOnline || !share.CanListShares())
         return;
     for (const QuickShareRecord& rec : attached) {
         if (rec.serverId == 0 || !share.FindShareOfFolder(rec.folder).isEmpty())

@@ -1,5 +1,7 @@
 #include "app/CUserInfo.h"
 #include "common/SmallTmpfs.h"
+#include "common/ScriptedPrompt.h"
+#include "scansetup/CQuickSettingFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -388,6 +390,25 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         put(user(), u"LastFileName"_s, value);
         QCOMPARE(m_info.GetLastFileName(), expected);
+    }
+
+    // The state file's encoding word: the built-in one until the setting names another, which
+    // is then the one the state file is written and read with.
+    void stateFileKey()
+    {
+        CUserInfo info;
+        QCOMPARE(info.GetStateFileKey(), abe::CQuickSettingFile::DefaultEncodingKey());
+        put(user(), QString::fromLatin1(abe::CQuickSettingFile::kEncodingKeySetting), u"Otherky"_s);
+        QCOMPARE(info.GetStateFileKey(), u"Otherky"_s);
+
+        ScriptedPrompt prompt;
+        const QString folder = m_dir->filePath(u"state/"_s);
+        abe::CQuickSettingState state;
+        state.m_scanUserName = u"KORVA_key00001"_s;
+        QVERIFY(abe::CQuickSettingFile(prompt, folder, info.GetStateFileKey()).WriteQuickSettingState(state));
+        abe::CQuickSettingState read;
+        abe::CQuickSettingFile(prompt, folder, u"Otherky"_s).ReadQuickSettingState(read);
+        QCOMPARE(read.m_scanUserName, state.m_scanUserName);
     }
 
     void windowLayoutValues()

@@ -300,6 +300,18 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(FilePath()));
     }
 
+    // A share list that cannot be read says nothing about a folder: no question.
+    void checkSharedFoldersWithoutShareList()
+    {
+        CShareSystemSandbox sys(m_tmp.filePath(u"box-unlisted"_s));
+        sys.Set(u"enumDenied"_s, true);
+        CScanShare share(sys, m_prompt);
+        CDocShareOps ops(share, m_prompt, false, nullptr);
+        CQuickSettingFile file(m_prompt, m_folder);
+        file.CheckSharedFolders(true, {Record(5, u"SCAN_LOST0001$"_s, m_tmp.path())}, FullState(), share, ops);
+        QVERIFY(m_prompt.shown.isEmpty());
+    }
+
     void checkSharedFolders_data()
     {
         QTest::addColumn<bool>("online");
