@@ -1,5 +1,6 @@
 #include "app/CAddressEditorApp.h"
 
+#include "app/AppPaths.h"
 #include "app/CABECommandLineInfo.h"
 #include "app/CDocumentUi.h"
 #include "app/CMessageBoxPrompt.h"
@@ -39,7 +40,7 @@ constexpr int kRestoreTimeoutMs = 5000;
 void loadLanguage(abe::LanguageChoice& language, bool& loaded)
 {
     language = abe::ChooseLanguage();
-    loaded = abe::InstallTranslation(language.code, QCoreApplication::applicationDirPath());
+    loaded = abe::InstallTranslation(language.code, abe::AppDataFolders().translations);
 }
 
 bool hasArg(int argc, char** argv, const char* name)
