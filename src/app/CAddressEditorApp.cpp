@@ -62,6 +62,8 @@ void printLine(const QString& text, FILE* stream = stdout)
 CAddressEditorApp::CAddressEditorApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationVersion(QStringLiteral(ABE_VERSION));
+    // Ties the window to the installed desktop entry (its name and icon in the task switcher).
+    setDesktopFileName(QStringLiteral("org.korvap2.addressbookeditor"));
 }
 
 CAddressEditorApp::~CAddressEditorApp()

@@ -42,7 +42,8 @@ int main(int argc, char* argv[])
 
     CExodus search;
     search.SetSnmpPort(args.at(2).toInt());
-    report(search.Load() && search.Init(), "module", search.ModulePath());
+    const bool loaded = search.Load() && search.Init();
+    report(loaded, "module", search.ModulePath());
     QStringList found;
     if (search.HasContext()) {
         search.Search([&](int, const _SEARCHRESULT& r) { found.append(r.strAddress + u'=' + r.strName); }, 2,

@@ -32,8 +32,20 @@ done
 
 # Dependencies: the shared libraries it links (from dpkg-shlibdeps) and the programs it runs.
 depends=$(dpkg-deb -f "$EDITOR" Depends)
-for want in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6network6 samba smbclient acl pkexec; do
-    grep -Eq "(^|, )$want( |,|$)" <<< "$depends" || fail "$want missing from Depends: $depends"
+names() { tr ',|' '\n\n' | sed -E 's/^ *//; s/[ (].*//' | grep -v '^$'; }
+# Library package names may carry a suffix (an ABI transition's "t64"); the programs' may not.
+has_dep() {
+    local name
+    while read -r name; do
+        [[ "$name" == "$1" || ( "$2" == prefix && "$name" == "$1"* ) ]] && return 0
+    done < <(names <<< "$depends")
+    return 1
+}
+for want in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6network6 libsnmp; do
+    has_dep "$want" prefix || fail "$want missing from Depends: $depends"
+done
+for want in samba smbclient acl pkexec; do
+    has_dep "$want" || fail "$want missing from Depends: $depends"
 done
 grep -q "address-book-editor (= $V)" <<< "$(dpkg-deb -f "$DEV" Depends)" || fail "the -dev package does not depend on the library's package"
 grep -q "libc6" <<< "$(dpkg-deb -f "$SIM" Depends)" || fail "the simulator's package has no library dependencies"
@@ -48,8 +60,8 @@ ROOT=$WORK/root
 ADMIN=$ROOT/var/lib/dpkg
 mkdir -p "$ADMIN/info" "$ADMIN/updates" "$ADMIN/triggers"
 touch "$ADMIN/available"
-mapfile -t needed < <(for deb in "$EDITOR" "$DEV" "$SIM"; do dpkg-deb -f "$deb" Depends; done |
-    tr ',|' '\n\n' | sed -E 's/^ *//; s/[ (].*//' | grep -v '^address-book-editor$' | grep -v '^$' | sort -u)
+mapfile -t needed < <(for deb in "$EDITOR" "$DEV" "$SIM"; do dpkg-deb -f "$deb" Depends; done | names |
+    grep -vx address-book-editor | sort -u)
 dpkg-query -s "${needed[@]}" > "$ADMIN/status" 2> "$WORK/missing.log" ||
     fail "dependencies not installed on this machine: $(cat "$WORK/missing.log")"
 

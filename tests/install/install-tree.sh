@@ -14,7 +14,8 @@ PROBE=$2
 LRELEASE=$3
 ID=org.korvap2.addressbookeditor
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/abe-install.XXXXXX")
+# The program reports resolved paths, so the work folder is named without symbolic links.
+WORK=$(realpath "$(mktemp -d "${TMPDIR:-/tmp}/abe-install.XXXXXX")")
 SIM_PID=
 EDITOR_PID=
 cleanup() {
