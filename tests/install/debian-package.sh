@@ -37,7 +37,7 @@ names() { tr ',|' '\n\n' | sed -E 's/^ *//; s/[ (].*//' | grep -v '^$'; }
 has_dep() {
     local name
     while read -r name; do
-        [[ "$name" == "$1" || ( "$2" == prefix && "$name" == "$1"* ) ]] && return 0
+        [[ "$name" == "$1" || ( "${2:-}" == prefix && "$name" == "$1"* ) ]] && return 0
     done < <(names <<< "$depends")
     return 1
 }
