@@ -39,6 +39,7 @@ R=$WORK/stage/usr
 [ "$(ls -A "$WORK/stage")" = usr ] || fail "installed outside the prefix: $(ls -A "$WORK/stage")"
 
 check_file "$R/$ABE_BINDIR/address-book-editor"
+check_file "$R/$ABE_BINDIR/abe-cli"
 check_file "$R/$ABE_BINDIR/zpdn41-sim"
 check_file "$R/$ABE_LIBDIR/libabiflink.so.$ABE_VERSION"
 [ "$(readlink "$R/$ABE_LIBDIR/libabiflink.so.${ABE_VERSION%%.*}")" = "libabiflink.so.$ABE_VERSION" ] ||
@@ -62,7 +63,7 @@ done
 grep -q "<annotate key=\"org.freedesktop.policykit.exec.path\">/usr/$ABE_HELPERDIR/abe-scanshare-helper</annotate>" \
     "$R/share/polkit-1/actions/$ID.scanshare.policy" || fail "the polkit policy does not name the installed helper"
 # Only relative library paths: the installed programs find libabiflink wherever the tree is.
-for elf in "$R/$ABE_BINDIR/address-book-editor" "$R/$ABE_HELPERDIR/abe-scanshare-helper" \
+for elf in "$R/$ABE_BINDIR/address-book-editor" "$R/$ABE_BINDIR/abe-cli" "$R/$ABE_HELPERDIR/abe-scanshare-helper" \
     "$R/$ABE_LIBDIR/libabiflink.so.$ABE_VERSION" "$R/$ABE_MODULEDIR/libabediscovery.so"; do
     if readelf -d "$elf" | grep -E 'R(UN)?PATH' | grep -vq '\[\$ORIGIN[]/]'; then
         fail "a fixed library path in ${elf#"$R"/}: $(readelf -d "$elf" | grep -E 'R(UN)?PATH')"
