@@ -35,6 +35,9 @@ constexpr quint16 kResultBookInUse = 13;
 constexpr quint16 kResultCorrupt = 14;
 constexpr quint16 kResultSavedExceptFax = 15;
 constexpr quint16 kResultLoopFailure = 16;
+constexpr quint16 kResultStopped = 20;  // the user stopped waiting for the read
+constexpr quint16 kResultNoBackup = 21; // the backup before the write failed: nothing written
+constexpr int kBackupFailed = 2613;
 
 // Saved-book sets of a save.
 constexpr quint16 kPrinterBooks = 0x0700;
@@ -504,6 +507,9 @@ void CAddressEditorDoc::ReportDeviceResult(quint16 code)
         return;
     case kResultSavedExceptFax:
         m_ui->Message(192);
+        return;
+    case kResultNoBackup:
+        m_ui->Message(kBackupFailed, abe::MsgButtons::Ok, abe::MsgIcon::Warning);
         return;
     default:
         if (m_bPrinterOnline)
@@ -1185,9 +1191,10 @@ quint16 CAddressEditorDoc::ConnectAndRead(CAdrData* data)
             m_userInfo.SetConTypeSave(0);
         m_bPrinterBookLoaded = 1;
         m_bPrinterOnline = 1;
-    } else if (r == kResultCancelled) {
-        return r;
+    } else if (r == kResultCancelled || (r == kResultStopped && !m_bInConnectLoop)) {
+        return kResultCancelled;
     } else {
+        // A stopped read at start-up leads to the retry question like a device that does not answer.
         if (m_bInConnectLoop)
             return kResultLoopFailure;
         switch (r) {

@@ -3,6 +3,7 @@
 #include "app/CABECommandLineInfo.h"
 #include "app/CUserInfo.h"
 #include "app/ColumnData.h"
+#include "contacts/CContactImport.h"
 #include "document/CAdrTransfer.h"
 #include "model/CAdrData.h"
 #include "model/CAdrHistory.h"
@@ -109,6 +110,25 @@ public:
     // The "Distribute Address Book" dialog, run on a copy of the current data.
     using Distributor = std::function<void(const CAdrData& data, CUserInfo& userInfo)>;
     void SetDistributor(Distributor distributor);
+
+    // --- Contacts of other programs (CAddressEditorDoc_Contacts.cpp) ---
+    struct ContactCommands
+    {
+        // The import dialog on a copy of the current data: true with the result when the user
+        // imported; false when cancelled or when the file could not be read (it said why).
+        std::function<bool(const CAdrData& current, bool printerOnline, bool largest,
+                           abe::contacts::ContactImportResult& result)>
+            import;
+        // The summary after every import that ran.
+        std::function<void(const abe::contacts::ContactImportSummary& summary)> showSummary;
+        // Export as vCard, print or export as PDF (the command) of the entries the tree node
+        // shows or of the selected rows; `all` names the groups.
+        std::function<void(int command, const CAdrData& all, const CAdrData& shown, const CAdrData& selected)> output;
+    };
+    void SetContactCommands(ContactCommands commands);
+    void OnImportContacts();
+    void OnBookOutput(int command);
+
     bool OnFileCommand(int id);
     bool IsFileCommandEnabled(int id, bool* handled) const;
     void OnNewPcFaxFile();
@@ -216,4 +236,5 @@ private:
     std::unique_ptr<abe::IDocFileGateway> m_files;
     SubCommEditor m_editSubComm;
     Distributor m_distribute;
+    ContactCommands m_contacts;
 };

@@ -126,6 +126,14 @@ bool CAddressEditorDoc::OnFileCommand(int id)
         if (m_nConnectType == 0 || m_nConnectType == 1)
             OnDistribute();
         return true;
+    case ID_FILE_IMPORT_CONTACTS:
+        OnImportContacts();
+        return true;
+    case ID_FILE_EXPORT_VCARD:
+    case ID_FILE_PRINT:
+    case ID_FILE_EXPORT_PDF:
+        OnBookOutput(id);
+        return true;
     default:
         // Customize View, Search and Sort belong to the list view: the frame passes them on.
         return false;
@@ -145,6 +153,10 @@ bool CAddressEditorDoc::IsFileCommandEnabled(int id, bool* handled) const
     case kImportAlt2:
     case kImportAlt3:
     case ID_FILE_EXPORT:
+    case ID_FILE_IMPORT_CONTACTS:
+    case ID_FILE_EXPORT_VCARD:
+    case ID_FILE_PRINT:
+    case ID_FILE_EXPORT_PDF:
     case ID_VIEW_CUSTOMIZE:
     case ID_EDIT_FIND:
         return true;

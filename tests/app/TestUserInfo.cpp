@@ -92,6 +92,25 @@ private Q_SLOTS:
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, m_dir->filePath(u"system"_s));
     }
 
+    // Preview on for Distribute only, backups on, ten kept; a stored count out of range is clamped.
+    void deviceWriteGuards()
+    {
+        const CUserInfo::DeviceWriteGuards none = m_info.GetDeviceWriteGuards();
+        QVERIFY(!none.previewSave);
+        QVERIFY(none.previewDistribute);
+        QVERIFY(none.backup);
+        QCOMPARE(none.backupsKept, 10);
+
+        CUserInfo::DeviceWriteGuards set{true, false, false, 3};
+        QVERIFY(m_info.SetDeviceWriteGuards(set));
+        const CUserInfo::DeviceWriteGuards back = m_info.GetDeviceWriteGuards();
+        QVERIFY(back.previewSave && !back.previewDistribute && !back.backup);
+        QCOMPARE(back.backupsKept, 3);
+        set.backupsKept = 0;
+        QVERIFY(m_info.SetDeviceWriteGuards(set));
+        QCOMPARE(m_info.GetDeviceWriteGuards().backupsKept, 1);
+    }
+
     void defaultsWhenNothingIsStored()
     {
         ConfigRecord config;
