@@ -11,6 +11,7 @@ PACKAGES=(
     libsnmp-dev snmpd snmp
     samba smbclient acl libacl1-dev pkexec policykit-1
     xvfb xauth desktop-file-utils iproute2 procps
+    qt6-svg-dev appstream dpkg-dev file binutils
     python3-vobject poppler-utils
     ansible-core
 )

@@ -1,5 +1,6 @@
 #include "app/CAddressEditorApp.h"
 
+#include "app/AppPaths.h"
 #include "app/CABECommandLineInfo.h"
 #include "app/CDeviceProgress.h"
 #include "app/CDocumentUi.h"
@@ -43,7 +44,7 @@ constexpr int kRestoreTimeoutMs = 5000;
 void loadLanguage(abe::LanguageChoice& language, bool& loaded)
 {
     language = abe::ChooseLanguage();
-    loaded = abe::InstallTranslation(language.code, QCoreApplication::applicationDirPath());
+    loaded = abe::InstallTranslation(language.code, abe::AppDataFolders().translations);
 }
 
 bool hasArg(int argc, char** argv, const char* name)
@@ -65,6 +66,8 @@ void printLine(const QString& text, FILE* stream = stdout)
 CAddressEditorApp::CAddressEditorApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationVersion(QStringLiteral(ABE_VERSION));
+    // Ties the window to the installed desktop entry (its name and icon in the task switcher).
+    setDesktopFileName(QStringLiteral("org.korvap2.addressbookeditor"));
 }
 
 CAddressEditorApp::~CAddressEditorApp()

@@ -1,10 +1,12 @@
 #include "app/ExternalOpen.h"
 
+#include "app/AppPaths.h"
 #include "resources/StringTable.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -29,15 +31,42 @@ bool OpenExternalUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
+namespace {
+
+QUrl HelpPageUrl(const QString& name)
+{
+    return QUrl::fromLocalFile(QDir(AppDataFolders().help).filePath(name));
+}
+
+bool OpenHelpPage(const QUrl& page)
+{
+    qCInfo(lcFiles).noquote() << "help page" << page.toLocalFile();
+    return OpenExternalUrl(page);
+}
+
+} // namespace
+
 QUrl HelpTopicUrl(int context)
 {
-    const QDir dir(QCoreApplication::applicationDirPath());
-    return QUrl::fromLocalFile(dir.filePath(u"help/%1.html"_s.arg(context)));
+    return HelpPageUrl(u"%1.html"_s.arg(context));
 }
 
 bool OpenHelpTopic(int context)
 {
-    return OpenExternalUrl(HelpTopicUrl(context));
+    return OpenHelpPage(HelpTopicUrl(context));
+}
+
+QUrl HelpIndexUrl()
+{
+    return HelpPageUrl(u"index.html"_s);
+}
+
+bool OpenHelpIndex()
+{
+    const QUrl index = HelpIndexUrl();
+    if (!QFileInfo::exists(index.toLocalFile()))
+        return false;
+    return OpenHelpPage(index);
 }
 
 void SetUrlOpener(UrlOpener o)

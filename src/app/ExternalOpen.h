@@ -11,9 +11,12 @@ namespace abe {
 // callers; the return value is for the tests.
 bool OpenExternalUrl(const QUrl& url);
 
-// The help page of a context number: help/<context>.html beside the program.
+// The help page of a context number: <context>.html in the program's help folder.
 QUrl HelpTopicUrl(int context);
 bool OpenHelpTopic(int context);
+// The help index, index.html in the same folder; a missing index opens nothing.
+QUrl HelpIndexUrl();
+bool OpenHelpIndex();
 
 // Tests replace the desktop handler so that no browser starts; an empty function restores it.
 using UrlOpener = std::function<bool(const QUrl&)>;

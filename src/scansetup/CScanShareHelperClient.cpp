@@ -1,8 +1,8 @@
 #include "scansetup/CScanShareHelperClient.h"
 
+#include "app/AppPaths.h"
 #include "scansetup/ToolRunner.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <unistd.h>
@@ -26,9 +26,12 @@ CScanShareHelperClient::CScanShareHelperClient(QString helperPath, QStringList e
 
 QString CScanShareHelperClient::DefaultHelperPath()
 {
-    if (QFileInfo(kInstalledHelper).isExecutable())
+    const abe::DataFolders folders = abe::AppDataFolders();
+    // A program run from the build tree still prefers the packaged helper: the polkit policy
+    // names that one.
+    if (!folders.installed && QFileInfo(kInstalledHelper).isExecutable())
         return kInstalledHelper;
-    return QCoreApplication::applicationDirPath() + u"/abe-scanshare-helper"_s;
+    return folders.helper;
 }
 
 int CScanShareHelperClient::CreateAccount(const QString& name, const QString& password, const QString& comment)

@@ -1,6 +1,7 @@
 #include "views/CMainFrame.h"
 
 #include "app/CUserInfo.h"
+#include "app/ExternalOpen.h"
 #include "app/CWidgetAppWindow.h"
 #include "document/CommandIds.h"
 #include "resources/StringTable.h"
@@ -610,9 +611,7 @@ void CMainFrame::SetBarVisible(bool standard, bool visible)
 
 void CMainFrame::OpenHelp()
 {
-    const QString page = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"));
-    if (QFileInfo::exists(page))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    abe::OpenHelpIndex();
 }
 
 void CMainFrame::DispatchCommand(int id)

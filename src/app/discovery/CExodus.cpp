@@ -1,8 +1,8 @@
 #include "app/discovery/CExodus.h"
 
+#include "app/AppPaths.h"
 #include "app/discovery/DeviceAddress.h"
 
-#include <QCoreApplication>
 
 #include <dlfcn.h>
 #include <ifaddrs.h>
@@ -57,8 +57,11 @@ bool CExodus::ResolveEntryPoints(void* module)
 
 bool CExodus::Load(const QString& folder)
 {
-    const QString dir = folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
-    return LoadFirstMatching(dir, QStringLiteral("*.so"));
+    const QString dir = folder.isEmpty() ? abe::AppDataFolders().modules : folder;
+    if (!LoadFirstMatching(dir, QStringLiteral("*.so")))
+        return false;
+    qCInfo(abe::lcFiles).noquote() << "discovery module" << ModulePath();
+    return true;
 }
 
 bool CExodus::Init()
