@@ -9,6 +9,7 @@
 #include "document/CAdrIoGateway.h"
 #include "document/CommandIds.h"
 #include "gateway/CAdrInputOutput.h"
+#include "resources/icons/AbeIcons.h"
 #include "app/FileCommandDialogs.h"
 #include "app/LibraryDialogs.h"
 #include "distribution/DistributionCommand.h"
@@ -61,6 +62,8 @@ void printLine(const QString& text, FILE* stream = stdout)
 CAddressEditorApp::CAddressEditorApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationVersion(QStringLiteral(ABE_VERSION));
+    // Every window without its own picture (password, connection dialogs) shows the program's.
+    setWindowIcon(abe::icons::Icon(abe::icons::App));
 }
 
 CAddressEditorApp::~CAddressEditorApp()

@@ -171,6 +171,10 @@ private:
 
     void BuildDefaultColumns();
     quint16 RunSaveAsDialog(const CAdrData* data);
+    // The message of a PC fax book that could not be written, naming the file.
+    void ReportPcFaxWriteFailure();
+    // "book.sad: not a PC Fax Address Book file": the file and why it failed.
+    static QString FileDetail(const QString& path, quint16 result, bool writing);
     void CopyCurrentAfterOfferingSave(CAdrData* out);
     bool UseLargestPolicy() const;
     // The PC fax book of `w` becomes the book as saved in its file (one history step) and is shown.
@@ -203,6 +207,7 @@ private:
     int m_bPrinterOnline = 0;
     int m_bPrinterBookLoaded = 0;
     QString m_strPcFaxPath;
+    QString m_strTriedPath; // the file of the last PC fax write, for its failure message
     abe::CQuickSettingState m_quickState; // its share list is unused: the history keeps it
     int m_bVistaOrLater = 1;
     int m_nConnectType = -1;
