@@ -27,7 +27,10 @@ bool CElidedTipDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, c
         index.data(Qt::ToolTipRole).isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QString text = index.data(Qt::DisplayRole).toString();
-    if (text.trimmed().isEmpty() || !IsCut(option, index)) {
+    // What the viewport shows of the cell: a wide column may be scrolled or clipped.
+    QStyleOptionViewItem visible = option;
+    visible.rect = option.rect.intersected(view->viewport()->rect());
+    if (text.trimmed().isEmpty() || !IsCut(visible, index)) {
         QToolTip::hideText();
         event->ignore();
         return false;

@@ -156,6 +156,9 @@ public:
     std::vector<_COLUMNDATA> m_columnData;
     AdrTransferSource m_clipBook;
 
+    // The detail line of a file message: "book.sad: not a PC Fax Address Book file".
+    static QString FileDetail(const QString& path, quint16 result, bool writing);
+
 private:
     struct ConnectionGroup
     {
@@ -173,8 +176,7 @@ private:
     quint16 RunSaveAsDialog(const CAdrData* data);
     // The message of a PC fax book that could not be written, naming the file.
     void ReportPcFaxWriteFailure();
-    // "book.sad: not a PC Fax Address Book file": the file and why it failed.
-    static QString FileDetail(const QString& path, quint16 result, bool writing);
+
     void CopyCurrentAfterOfferingSave(CAdrData* out);
     bool UseLargestPolicy() const;
     // The PC fax book of `w` becomes the book as saved in its file (one history step) and is shown.

@@ -1,7 +1,6 @@
 #include "views/CAbeListView.h"
 
 #include "document/CommandIds.h"
-#include "dialogs/CElidedTipDelegate.h"
 #include "document/IDocumentViews.h"
 #include "model/NameOrder.h"
 #include "resources/StringTable.h"
@@ -257,7 +256,6 @@ CAbeListView::CAbeListView(QWidget* parent) : QWidget(parent)
     m_list->setIconSize(QSize(16, 16));
     m_list->setTextElideMode(Qt::ElideRight);
     m_list->installEventFilter(this);
-    CElidedTipDelegate::Install(m_list);
     UpdateChangedColours();
 
     QHeaderView* header = m_list->header();

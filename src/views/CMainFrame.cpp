@@ -32,6 +32,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QSplitter>
 #include <QToolTip>
 #include <QUrl>
 #include <QtEndian>
@@ -54,6 +55,7 @@ constexpr int kNewPiece = 175;
 constexpr int kServerPiece = 179;
 constexpr int kNewPcFaxPiece = 180;
 constexpr int kIdleUpdateMs = 250;
+constexpr int kListHeightSettleMs = 500;
 constexpr int kDummyCommand = 65535;
 constexpr int kStrSearchLabel = 2700;
 
@@ -487,15 +489,14 @@ void CMainFrame::CreateClient()
     m_outer->addWidget(m_inner);
     m_inner->addWidget(m_list);
     m_inner->addWidget(m_detail);
-    // The tree column keeps its width; the list takes the extra height, the detail pane keeps
-    // the height the user gives it (set once the window has its size).
+    // The tree column keeps its width and, until the window is in place, the list row its
+    // height (GiveListTheStretch then hands the extra height to the list).
     m_outer->setStretchFactor(0, 0);
     m_outer->setStretchFactor(1, 1);
-    m_inner->setStretchFactor(0, 1);
-    m_inner->setStretchFactor(1, 0);
+    m_inner->setStretchFactor(0, 0);
+    m_inner->setStretchFactor(1, 1);
     m_outer->setSizes({std::max(10, treeSize.width()), 1000});
-    m_listHeight = std::max(10, listSize.height());
-    m_inner->setSizes({m_listHeight, 1000});
+    m_inner->setSizes({std::max(10, listSize.height()), 1000});
     setCentralWidget(m_outer);
 
     for (auto* view : std::initializer_list<QObject*>{m_tree, m_list, m_detail}) {
@@ -519,10 +520,21 @@ void CMainFrame::InitialUpdateAndShow()
     m_activeView = m_list;
     // The keyboard starts in the list, where the window's shortcuts mean something.
     m_list->ListControl()->setFocus(Qt::OtherFocusReason);
+    // The stored list height holds while the window takes its place and state (a window
+    // manager maximises a moment after the show); from then on the list takes the extra height.
+    connect(m_inner, &QSplitter::splitterMoved, this, &CMainFrame::GiveListTheStretch);
+    QTimer::singleShot(kListHeightSettleMs, this, &CMainFrame::GiveListTheStretch);
     ApplyPlacement();
-    const int handle = m_inner->handleWidth();
-    m_inner->setSizes({m_listHeight, std::max(0, m_inner->height() - m_listHeight - handle)});
     UpdateCommandUI();
+}
+
+void CMainFrame::GiveListTheStretch()
+{
+    // The sizes as they are now become the ones the stretch works from.
+    const QList<int> sizes = m_inner->sizes();
+    m_inner->setStretchFactor(0, 1);
+    m_inner->setStretchFactor(1, 0);
+    m_inner->setSizes(sizes);
 }
 
 void CMainFrame::ApplyPlacement()

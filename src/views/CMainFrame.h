@@ -130,6 +130,8 @@ private:
     void CreateClient();
     void ReadBarState();
     void ApplyPlacement();
+    // From now on the list takes the extra height; the detail pane keeps the user's height.
+    void GiveListTheStretch();
     void SetBarVisible(bool standard, bool visible);
     void OpenHelp();
     // F6 / Shift+F6: tree, list, detail pane.
@@ -157,7 +159,6 @@ private:
     bool m_bSearchVisible = true;
     // Stored layout, read at creation.
     bool m_hasPlacement = false;
-    int m_listHeight = kDefaultListHeight;
     QByteArray m_placement;
     QTimer m_idleTimer;
     bool m_closing = false;
