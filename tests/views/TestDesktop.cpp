@@ -51,11 +51,15 @@ namespace {
 void OnNextWindow(std::function<bool(QWidget*)> act)
 {
     auto* timer = new QTimer(qApp);
+    timer->setObjectName(u"OnNextWindow"_s);
     auto* ticks = new int(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, ticks, act] {
-        QWidget* popup = QApplication::activePopupWidget();
-        QWidget* modal = QApplication::activeModalWidget();
-        if ((popup && act(popup)) || (modal && act(modal)) || ++*ticks > 250) {
+        bool done = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!done && w->isVisible() && (qobject_cast<QMenu*>(w) || qobject_cast<QDialog*>(w)))
+                done = act(w);
+        }
+        if (done || ++*ticks > 250) {
             timer->stop();
             timer->deleteLater();
             delete ticks;
@@ -156,6 +160,9 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        // A watcher whose window never came must not act on the next case's windows.
+        for (QTimer* watcher : qApp->findChildren<QTimer*>(u"OnNextWindow"_s, Qt::FindDirectChildrenOnly))
+            delete watcher;
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         if (h && h->frame)
@@ -699,6 +706,9 @@ private Q_SLOTS:
     // File dialogs start in Documents, then in the folder of the last file chosen.
     void fileDialogsStartFolder()
     {
+        // A process of its own (TestDesktopFileDialogs): it changes HOME for the file dialogs.
+        if (!QCoreApplication::arguments().contains(u"fileDialogsStartFolder"_s))
+            QSKIP("runs in its own process");
         QTemporaryDir home;
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", home.path().toLocal8Bit());
