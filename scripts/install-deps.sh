@@ -11,6 +11,8 @@ PACKAGES=(
     libsnmp-dev snmpd snmp
     samba smbclient acl libacl1-dev pkexec policykit-1
     xvfb xauth desktop-file-utils iproute2 procps
+    python3-vobject poppler-utils
+    ansible-core
 )
 
 missing=()

@@ -1,12 +1,15 @@
 #include "app/CAddressEditorApp.h"
 
 #include "app/CABECommandLineInfo.h"
+#include "app/CDeviceProgress.h"
 #include "app/CDocumentUi.h"
 #include "app/CMessageBoxPrompt.h"
 #include "app/CSingleInstance.h"
 #include "app/CUserInfo.h"
 #include "document/CAddressEditorDoc.h"
 #include "document/CAdrIoGateway.h"
+#include "document/CDeviceBackupStore.h"
+#include "document/CDeviceCallRunner.h"
 #include "document/CommandIds.h"
 #include "gateway/CAdrInputOutput.h"
 #include "resources/icons/AbeIcons.h"
@@ -72,6 +75,9 @@ CAddressEditorApp::~CAddressEditorApp()
         m_instance->SetWindow(nullptr);
     m_frame.reset();
     m_frameDocument.reset();
+    // A read the user stopped waiting for may still use the document's gateway.
+    m_progress.reset();
+    m_runner.reset();
     m_document.reset();
 }
 
@@ -158,11 +164,33 @@ bool CAddressEditorApp::CreateMainFrame()
     m_scanShare = std::make_unique<abe::CScanShare>(*m_shareSystem, *m_ui);
     m_shareOps = std::make_unique<abe::CDocShareOps>(*m_scanShare, *m_ui);
     m_stateFile = std::make_unique<abe::CQuickSettingFile>(*m_ui);
+    m_backups = std::make_unique<CDeviceBackupStore>(QString(), m_userInfo->GetDeviceWriteGuards().backupsKept);
+    m_ui->SetBackupStore(m_backups.get());
+    m_runner = std::make_unique<abe::CDeviceCallRunner>();
+    m_progress = std::make_unique<abe::CDeviceProgress>(
+        *m_runner, [this]() -> QWidget* { return m_frame && m_frame->isVisible() ? m_frame.get() : nullptr; },
+        [this](const QString& text) {
+            if (m_bLoading)
+                ShowFrameEarly();
+            ShowStatus(text);
+        });
+
+    auto gateway =
+        std::make_unique<abe::CAdrIoGateway>(std::make_unique<CAdrInputOutput>(m_language.langId, m_ui.get()));
+    abe::CAdrIoGateway::DeviceServices device;
+    device.runner = m_runner.get();
+    device.backups = m_backups.get();
+    device.settings = [this] {
+        const CUserInfo::DeviceWriteGuards g = m_userInfo->GetDeviceWriteGuards();
+        return abe::DeviceWriteSettings{g.previewSave, g.backup, g.backupsKept};
+    };
+    device.preview = m_ui.get();
+    device.outcome = [this](const QString& text) { ShowStatus(text); };
+    gateway->SetDeviceServices(std::move(device));
 
     CAddressEditorDoc::Services services;
     services.ui = m_ui.get();
-    services.io =
-        std::make_unique<abe::CAdrIoGateway>(std::make_unique<CAdrInputOutput>(m_language.langId, m_ui.get()));
+    services.io = std::move(gateway);
     services.scanShare = m_scanShare.get();
     services.shareOps = m_shareOps.get();
     services.stateFile = m_stateFile.get();
@@ -170,21 +198,42 @@ bool CAddressEditorApp::CreateMainFrame()
     services.vistaOrLater = m_shareOps->NeedsElevation();
     m_document = std::make_unique<CAddressEditorDoc>(std::move(services));
     m_ui->SetScanSetup(m_scanShare.get(), m_shareOps.get(), m_document.get());
-    if (!m_document->InitialLoad())
-        return false;
 
     m_frameDocument = std::make_unique<CDocumentFrameAdapter>(
         *m_document, [this](int id, bool run) { return OnAppCommand(id, run); });
     m_frame = std::make_unique<CMainFrame>();
-    if (!m_frame->Create(m_frameDocument.get()))
+    m_bLoading = true;
+    const bool loaded = m_document->InitialLoad();
+    m_bLoading = false;
+    if (!loaded)
+        return false;
+
+    if (!m_frame->IsCreated() && !m_frame->Create(m_frameDocument.get()))
         return false;
     m_ui->SetParent(m_frame.get());
     m_document->SetViews(m_frame.get());
     abe::InstallFileCommandDialogs(*m_document, *m_ui, [this] { return static_cast<QWidget*>(m_frame.get()); });
+    abe::InstallContactCommands(*m_document, *m_ui, [this] { return static_cast<QWidget*>(m_frame.get()); });
     abe::InstallDistribution(*m_document, *m_ui, [this] { return static_cast<QWidget*>(m_frame.get()); });
     m_frame->InitialUpdateAndShow();
     SetAppWindow(m_frame.get());
     return true;
+}
+
+void CAddressEditorApp::ShowFrameEarly()
+{
+    if (!m_frame || m_frame->isVisible())
+        return;
+    if (!m_frame->IsCreated() && !m_frame->Create(m_frameDocument.get()))
+        return;
+    m_frame->ShowEmpty();
+    m_ui->SetParent(m_frame.get());
+}
+
+void CAddressEditorApp::ShowStatus(const QString& text)
+{
+    if (m_frame && m_frame->IsCreated())
+        m_frame->ShowDeviceStatus(text);
 }
 
 bool CAddressEditorApp::OnAppCommand(int id, bool run)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class CAddressEditorDoc;
+class CDeviceBackupStore;
 class CDocumentFrameAdapter;
 class CDocumentUi;
 class CMainFrame;
@@ -17,6 +18,8 @@ class CUserInfo;
 class IAppWindow;
 class QWidget;
 namespace abe {
+class CDeviceCallRunner;
+class CDeviceProgress;
 class CDocShareOps;
 class CQuickSettingFile;
 class CScanShare;
@@ -61,13 +64,18 @@ public:
     bool LanguageLoaded() const { return m_bLangLoaded; }
 
 protected:
-    // Creates the document, runs its start-up load (false: the user cancelled the connection
-    // choice), then creates and shows the main frame.
+    // Creates the document and the main frame, runs the start-up load (false: the user
+    // cancelled the connection choice) and shows the frame; it shows before the first device
+    // read, so a device that does not answer is waited for in the window.
     virtual bool CreateMainFrame();
     // Commands of the application itself (About); `run` false only asks whether it has one.
     bool OnAppCommand(int id, bool run);
 
 private:
+    // Shows the frame while the start-up load still runs (the first device call starts).
+    void ShowFrameEarly();
+    void ShowStatus(const QString& text);
+
     QString m_strInstanceName;
     std::unique_ptr<CSingleInstance> m_instance;
     abe::LanguageChoice m_language;
@@ -80,6 +88,11 @@ private:
     std::unique_ptr<abe::CScanShare> m_scanShare;
     std::unique_ptr<abe::CDocShareOps> m_shareOps;
     std::unique_ptr<abe::CQuickSettingFile> m_stateFile;
+    // Device calls run on the runner's thread; it ends before the document (its gateway) goes.
+    std::unique_ptr<CDeviceBackupStore> m_backups;
+    std::unique_ptr<abe::CDeviceCallRunner> m_runner;
+    std::unique_ptr<abe::CDeviceProgress> m_progress;
+    bool m_bLoading = false;
     std::unique_ptr<CAddressEditorDoc> m_document;
     std::unique_ptr<CDocumentFrameAdapter> m_frameDocument;
     std::unique_ptr<CMainFrame> m_frame;

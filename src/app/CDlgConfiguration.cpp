@@ -5,18 +5,25 @@
 #include "resources/StringTable.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kDialogId = 130;
+constexpr int kWriteGroup = 2670;
+constexpr int kPreviewSave = 2671;
+constexpr int kPreviewDistribute = 2672;
+constexpr int kBackup = 2673;
+constexpr int kBackupsKept = 2674;
 } // namespace
 
 CDlgConfiguration::CDlgConfiguration(QWidget* parent) : QDialog(parent)
@@ -52,6 +59,30 @@ CDlgConfiguration::CDlgConfiguration(QWidget* parent) : QDialog(parent)
     resetLayout->addWidget(resetLabel, 1);
     resetLayout->addWidget(m_btnReset);
 
+    auto* writes = new QGroupBox(abe::Str(kWriteGroup), this);
+    m_checkPreviewSave = new QCheckBox(abe::Str(kPreviewSave), writes);
+    m_checkPreviewSave->setObjectName(u"checkPreviewSave"_s);
+    m_checkPreviewDistribute = new QCheckBox(abe::Str(kPreviewDistribute), writes);
+    m_checkPreviewDistribute->setObjectName(u"checkPreviewDistribute"_s);
+    m_checkBackup = new QCheckBox(abe::Str(kBackup), writes);
+    m_checkBackup->setObjectName(u"checkBackup"_s);
+    auto* keptLabel = new QLabel(abe::Str(kBackupsKept), writes);
+    m_spinBackupsKept = new QSpinBox(writes);
+    m_spinBackupsKept->setObjectName(u"spinBackupsKept"_s);
+    m_spinBackupsKept->setRange(1, 999);
+    keptLabel->setBuddy(m_spinBackupsKept);
+    connect(m_checkBackup, &QCheckBox::toggled, m_spinBackupsKept, &QWidget::setEnabled);
+    auto* keptLayout = new QHBoxLayout;
+    keptLayout->addSpacing(20);
+    keptLayout->addWidget(keptLabel);
+    keptLayout->addWidget(m_spinBackupsKept);
+    keptLayout->addStretch();
+    auto* writesLayout = new QVBoxLayout(writes);
+    writesLayout->addWidget(m_checkPreviewSave);
+    writesLayout->addWidget(m_checkPreviewDistribute);
+    writesLayout->addWidget(m_checkBackup);
+    writesLayout->addLayout(keptLayout);
+
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     buttons->button(QDialogButtonBox::Help)->setText(abe::DlgStr(kDialogId, 65531));
@@ -64,6 +95,7 @@ CDlgConfiguration::CDlgConfiguration(QWidget* parent) : QDialog(parent)
     layout->addWidget(assignment);
     layout->addWidget(search);
     layout->addWidget(reset);
+    layout->addWidget(writes);
     layout->addWidget(buttons);
 }
 
@@ -75,6 +107,11 @@ void CDlgConfiguration::InitControls()
     (m_nAssignment == 1 ? m_radioSmallest : m_radioLargest)->setChecked(true);
     (m_nSearchMode != 0 ? m_radioRealTime : m_radioOnEnter)->setChecked(true);
     m_btnReset->setEnabled(m_nConTypeSave != 0 && !m_bReset);
+    m_checkPreviewSave->setChecked(m_guards.previewSave);
+    m_checkPreviewDistribute->setChecked(m_guards.previewDistribute);
+    m_checkBackup->setChecked(m_guards.backup);
+    m_spinBackupsKept->setValue(m_guards.backupsKept);
+    m_spinBackupsKept->setEnabled(m_guards.backup);
 }
 
 void CDlgConfiguration::showEvent(QShowEvent* event)
@@ -96,6 +133,10 @@ void CDlgConfiguration::accept()
     m_nSearchMode = m_radioRealTime->isChecked() ? 1 : 0;
     if (m_bReset)
         m_nConTypeSave = 0;
+    m_guards.previewSave = m_checkPreviewSave->isChecked();
+    m_guards.previewDistribute = m_checkPreviewDistribute->isChecked();
+    m_guards.backup = m_checkBackup->isChecked();
+    m_guards.backupsKept = m_spinBackupsKept->value();
     QDialog::accept();
 }
 
@@ -108,6 +149,7 @@ int CDlgConfiguration::Run(const CUserInfo& userInfo, QWidget* parent)
     dlg.m_nAssignment = config.newIdAssignment;
     dlg.m_nSearchMode = config.searchMode;
     dlg.m_nConTypeSave = userInfo.GetConTypeSave();
+    dlg.m_guards = userInfo.GetDeviceWriteGuards();
     if (dlg.exec() != QDialog::Accepted)
         return QDialog::Rejected;
 
@@ -120,5 +162,6 @@ int CDlgConfiguration::Run(const CUserInfo& userInfo, QWidget* parent)
     out.messageFlags = dlg.m_bReset ? 0u : config.messageFlags;
     userInfo.SetConfig(out);
     userInfo.SetConTypeSave(dlg.m_nConTypeSave != 0 ? 1 : 0);
+    userInfo.SetDeviceWriteGuards(dlg.m_guards);
     return QDialog::Accepted;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "app/CUserInfo.h"
 #include "resources/HelpContexts.h"
 
 #include <QDialog>
 #include <QtGlobal>
 
-class CUserInfo;
+class QCheckBox;
 class QPushButton;
+class QSpinBox;
 class QRadioButton;
 
 // "Environmental Settings": the New Speed Dial Assignment, the search mode and the reset of the
@@ -31,6 +33,7 @@ public:
     qint32 m_nSearchMode = 1; // non-zero real-time
     int m_nConTypeSave = 1;   // the saved-connection flag
     bool m_bReset = false;    // the reset button was pressed
+    CUserInfo::DeviceWriteGuards m_guards; // preview and backups before device writes
 
     // Puts the values into the controls; exec() calls it, tests may call it before poking them.
     void InitControls();
@@ -45,6 +48,10 @@ private:
     QRadioButton* m_radioRealTime = nullptr; // 1026
     QRadioButton* m_radioOnEnter = nullptr;  // 1027
     QPushButton* m_btnReset = nullptr;       // 1088
+    QCheckBox* m_checkPreviewSave = nullptr;
+    QCheckBox* m_checkPreviewDistribute = nullptr;
+    QCheckBox* m_checkBackup = nullptr;
+    QSpinBox* m_spinBackupsKept = nullptr;
     bool m_bInitialised = false;
 
     void showEvent(QShowEvent* event) override;

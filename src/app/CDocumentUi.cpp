@@ -9,10 +9,13 @@
 #include "dialogs/CDlgAioFaxEditGroup.h"
 #include "dialogs/CDlgAioFaxMember.h"
 #include "dialogs/CDlgAioServerMember.h"
+#include "dialogs/CDlgChangePreview.h"
 #include "dialogs/CDlgExportFrom.h"
 #include "dialogs/CDlgPcFaxGroup.h"
 #include "dialogs/CDlgPcFaxMember.h"
+#include "dialogs/CDlgRestoreBackups.h"
 #include "document/CAddressEditorDoc.h"
+#include "document/CDeviceBackupStore.h"
 #include "resources/StringTable.h"
 #include "scansetup/CScanSetupContext.h"
 #include "scansetup/SecretText.h"
@@ -201,8 +204,25 @@ bool CDocumentUi::ChooseBackupSavePath(QString& path)
 
 bool CDocumentUi::ChooseBackupOpenPath(QString& path)
 {
+    const QList<CDeviceBackupStore::Entry> kept = m_backups ? m_backups->List() : QList<CDeviceBackupStore::Entry>();
+    if (!kept.isEmpty()) {
+        CDlgRestoreBackups dialog(kept, Parent());
+        const int answer = dialog.exec();
+        if (answer == CDlgRestoreBackups::RestoreChosen) {
+            path = dialog.ChosenPath();
+            return !path.isEmpty();
+        }
+        if (answer != CDlgRestoreBackups::OtherFile)
+            return false;
+    }
     path = OpenFile(Parent(), path, kBackupFilter, kBackupSuffix);
     return !path.isEmpty();
+}
+
+bool CDocumentUi::ConfirmDeviceChanges(const QString& device, const CAdrBookDiff& diff)
+{
+    CDlgChangePreview dialog(device, diff, Parent());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool CDocumentUi::RunExportDialog(bool printerBookAvailable, int& source, QString& path)

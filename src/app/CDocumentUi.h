@@ -1,11 +1,13 @@
 #pragma once
 
+#include "document/CAdrIoGateway.h"
 #include "document/IDocumentUi.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class CAddressEditorDoc;
+class CDeviceBackupStore;
 class CUserInfo;
 
 namespace abe {
@@ -16,12 +18,14 @@ class CScanShare;
 // The program's answers to the document and the gateway: message boxes, the entry and group
 // dialogs, the file choosers, the connection dialogs and the device password, each modal over
 // the main window (or the active window before it exists).
-class CDocumentUi : public abe::IDocumentUi
+class CDocumentUi : public abe::IDocumentUi, public abe::IChangePreview
 {
 public:
     explicit CDocumentUi(CUserInfo& userInfo) : m_userInfo(userInfo) {}
 
     void SetParent(QWidget* parent) { m_parent = parent; }
+    // Restore offers the backups kept before device writes first, when there are any.
+    void SetBackupStore(const CDeviceBackupStore* backups) { m_backups = backups; }
     // What the server entry dialog's quick setting wizard works with; unset, it is not offered.
     void SetScanSetup(abe::CScanShare* scanShare, abe::CDocShareOps* shareOps, CAddressEditorDoc* document)
     {
@@ -55,6 +59,8 @@ public:
     bool RunExportDialog(bool printerBookAvailable, int& source, QString& path) override;
     bool ChooseImportFile(QString& path) override;
 
+    bool ConfirmDeviceChanges(const QString& device, const CAdrBookDiff& diff) override;
+
     // A file-dialog filter from the string table's "text|pattern|text|pattern||" form.
     static QString FileFilter(int stringId);
 
@@ -66,4 +72,5 @@ private:
     abe::CScanShare* m_scanShare = nullptr;
     abe::CDocShareOps* m_shareOps = nullptr;
     CAddressEditorDoc* m_document = nullptr;
+    const CDeviceBackupStore* m_backups = nullptr;
 };

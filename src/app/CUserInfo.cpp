@@ -23,6 +23,11 @@ constexpr int kRegistryKey = 61210;
 constexpr int kColumnData = 61212;
 constexpr int kConfig = 61245;
 constexpr int kLastFileName = 61268;
+constexpr int kPreviewBeforeSave = 2690;
+constexpr int kPreviewBeforeDistribute = 2691;
+constexpr int kBackupBeforeSave = 2692;
+constexpr int kBackupsKept = 2693;
+constexpr int kMaxBackupsKept = 999;
 
 const QString kProfileName = u"Address Book Editor"_s;
 const QString kMachineOrganization = u"KORVA_P2"_s;
@@ -151,6 +156,25 @@ int CUserInfo::GetConTypeSave() const
 bool CUserInfo::SetConTypeSave(int flag) const
 {
     return Write(abe::Str(kConTypeSave), flag != 0 ? 1 : 0);
+}
+
+CUserInfo::DeviceWriteGuards CUserInfo::GetDeviceWriteGuards() const
+{
+    const DeviceWriteGuards defaults;
+    DeviceWriteGuards g;
+    g.previewSave = ReadInt(abe::Str(kPreviewBeforeSave), defaults.previewSave ? 1 : 0) != 0;
+    g.previewDistribute = ReadInt(abe::Str(kPreviewBeforeDistribute), defaults.previewDistribute ? 1 : 0) != 0;
+    g.backup = ReadInt(abe::Str(kBackupBeforeSave), defaults.backup ? 1 : 0) != 0;
+    g.backupsKept = std::clamp(ReadInt(abe::Str(kBackupsKept), defaults.backupsKept), 1, kMaxBackupsKept);
+    return g;
+}
+
+bool CUserInfo::SetDeviceWriteGuards(const DeviceWriteGuards& guards) const
+{
+    return Write(abe::Str(kPreviewBeforeSave), guards.previewSave ? 1 : 0) &&
+           Write(abe::Str(kPreviewBeforeDistribute), guards.previewDistribute ? 1 : 0) &&
+           Write(abe::Str(kBackupBeforeSave), guards.backup ? 1 : 0) &&
+           Write(abe::Str(kBackupsKept), std::clamp(guards.backupsKept, 1, kMaxBackupsKept));
 }
 
 QString CUserInfo::GetCommunityName() const

@@ -59,6 +59,19 @@ public:
 
     int GetDebugFlag() const;
 
+    // What happens before the program writes a device's book (Environmental Settings): the
+    // changes shown first (for Save and for Distribute), and a backup kept of what the device
+    // holds, the newest `backupsKept` per device.
+    struct DeviceWriteGuards
+    {
+        bool previewSave = false;
+        bool previewDistribute = true;
+        bool backup = true;
+        int backupsKept = 10;
+    };
+    DeviceWriteGuards GetDeviceWriteGuards() const;
+    bool SetDeviceWriteGuards(const DeviceWriteGuards& guards) const;
+
     // The machine-wide language value, empty when absent.
     QString GetMachineLanguage() const;
 

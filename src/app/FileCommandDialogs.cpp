@@ -3,10 +3,13 @@
 #include "app/CAboutDlg.h"
 #include "app/CDlgConfiguration.h"
 #include "app/CUserInfo.h"
+#include "dialogs/CBookOutput.h"
 #include "dialogs/CDialogRunner.h"
+#include "dialogs/CDlgContactImport.h"
 #include "document/CAddressEditorDoc.h"
 #include "document/CommandIds.h"
 #include "model/CAdrSubComm.h"
+#include "model/UserPrompt.h"
 
 namespace abe {
 
@@ -16,6 +19,23 @@ void InstallFileCommandDialogs(CAddressEditorDoc& doc, IUserPrompt& prompt, std:
         CDialogRunner runner(prompt, parent ? parent() : nullptr);
         return runner.EditSubComm(subComm);
     });
+}
+
+void InstallContactCommands(CAddressEditorDoc& doc, IUserPrompt& prompt, std::function<QWidget*()> parent)
+{
+    CAddressEditorDoc::ContactCommands commands;
+    commands.import = [&prompt, parent](const CAdrData& current, bool online, bool largest,
+                                        contacts::ContactImportResult& result) {
+        return RunContactImport(parent ? parent() : nullptr, prompt, current, online, largest, result);
+    };
+    commands.showSummary = [&prompt](const contacts::ContactImportSummary& summary) {
+        prompt.MessageText(summary.Text(), MsgButtons::Ok, summary.Changed() ? MsgIcon::Information : MsgIcon::Warning);
+    };
+    commands.output = [&prompt, parent](int command, const CAdrData& all, const CAdrData& shown,
+                                        const CAdrData& selected) {
+        RunBookOutput(parent ? parent() : nullptr, prompt, command, all, shown, selected);
+    };
+    doc.SetContactCommands(std::move(commands));
 }
 
 bool RunSettingsCommand(int id, QWidget* parent)

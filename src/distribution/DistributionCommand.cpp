@@ -13,7 +13,10 @@ void InstallDistribution(CAddressEditorDoc& doc, IUserPrompt& prompt, std::funct
     if (!gateway)
         return;
     CAdrInputOutput* io = &gateway->Io();
-    doc.SetDistributor([io, &prompt, parent = std::move(parent)](const CAdrData& data, CUserInfo& userInfo) {
+    doc.SetDistributor([gateway, io, &prompt, parent = std::move(parent)](const CAdrData& data, CUserInfo& userInfo) {
+        // The changes against this device's book, before the book goes to the others.
+        if (userInfo.GetDeviceWriteGuards().previewDistribute && !gateway->ConfirmChanges(data))
+            return;
         CDlgDistribution dlg(data, CDistributionSender::GatewayWriter(*io), &userInfo, &prompt,
                              parent ? parent() : nullptr);
         QObject::connect(&dlg, &CDlgDistribution::HelpRequested, &dlg, [](int topic) { OpenHelpTopic(topic); });

@@ -35,6 +35,15 @@ constexpr quint16 kResultBookInUse = 13;
 constexpr quint16 kResultCorrupt = 14;
 constexpr quint16 kResultSavedExceptFax = 15;
 constexpr quint16 kResultLoopFailure = 16;
+constexpr quint16 kResultStopped = 20;  // the user stopped waiting for the read
+constexpr quint16 kResultNoBackup = 21; // the backup before the write failed: nothing written
+constexpr int kBackupFailed = 2613;
+constexpr quint16 kResultNoAnswer = 17;
+// A failure whose message has been shown already.
+constexpr quint16 kResultReported = 18;
+
+constexpr int kMsgSaveOutcomeUnknown = 2201;
+constexpr int kMsgSaveNotApplied = 2202;
 
 // Saved-book sets of a save.
 constexpr quint16 kPrinterBooks = 0x0700;
@@ -487,7 +496,9 @@ quint16 CAddressEditorDoc::WritePrinterPart(CAdrData* data)
     if (!m_userInfo.GetConfig(config) || config.deviceAccess == 0)
         return kResultCancelled;
     if (!(m_userInfo.GetDebugFlag() & 1)) {
-        const quint16 r = m_io->HasDeviceData() ? m_io->UpdateDevice(data) : m_io->ReadDevice(data);
+        quint16 r = m_io->HasDeviceData() ? m_io->UpdateDevice(data) : m_io->ReadDevice(data);
+        if (r == kResultNoAnswer)
+            r = ConfirmUnansweredSave(*data);
         if (r != kResultOk)
             return r;
     }
@@ -496,11 +507,31 @@ quint16 CAddressEditorDoc::WritePrinterPart(CAdrData* data)
     return kResultOk;
 }
 
+quint16 CAddressEditorDoc::ConfirmUnansweredSave(const CAdrData& sent)
+{
+    // The device may have saved the book although its answer was lost. Reading it again
+    // tells which, and makes what it holds the base of the next save.
+    CAdrData device;
+    if (m_io->ReadDevice(&device) != kResultOk) {
+        m_ui->Message(kMsgSaveOutcomeUnknown);
+        return kResultReported;
+    }
+    if (device.IsEqualAioFaxBook(&sent) && device.IsEqualAioEmailBook(&sent) && device.IsEqualAioServerBook(&sent) &&
+        device.IsEqualSubComm(&sent))
+        return kResultOk; // saved: `sent` is what the device holds
+    m_ui->Message(kMsgSaveNotApplied, abe::MsgButtons::Ok, abe::MsgIcon::Warning,
+                  {QString::number(device.GetRecordCount(ADR_AIOFAX)),
+                   QString::number(device.GetRecordCount(ADR_AIOEMAIL)),
+                   QString::number(device.GetRecordCount(ADR_AIOSERVER))});
+    return kResultReported;
+}
+
 void CAddressEditorDoc::ReportDeviceResult(quint16 code)
 {
     switch (code) {
     case kResultOk:
     case kResultCancelled:
+    case kResultReported:
         return;
     case kResultScannerBusy:
         m_ui->Message(135);
@@ -513,6 +544,9 @@ void CAddressEditorDoc::ReportDeviceResult(quint16 code)
         return;
     case kResultSavedExceptFax:
         m_ui->Message(192);
+        return;
+    case kResultNoBackup:
+        m_ui->Message(kBackupFailed, abe::MsgButtons::Ok, abe::MsgIcon::Warning);
         return;
     default:
         if (m_bPrinterOnline)
@@ -1194,9 +1228,10 @@ quint16 CAddressEditorDoc::ConnectAndRead(CAdrData* data)
             m_userInfo.SetConTypeSave(0);
         m_bPrinterBookLoaded = 1;
         m_bPrinterOnline = 1;
-    } else if (r == kResultCancelled) {
-        return r;
+    } else if (r == kResultCancelled || (r == kResultStopped && !m_bInConnectLoop)) {
+        return kResultCancelled;
     } else {
+        // A stopped read at start-up leads to the retry question like a device that does not answer.
         if (m_bInConnectLoop)
             return kResultLoopFailure;
         switch (r) {

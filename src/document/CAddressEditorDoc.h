@@ -3,6 +3,7 @@
 #include "app/CABECommandLineInfo.h"
 #include "app/CUserInfo.h"
 #include "app/ColumnData.h"
+#include "contacts/CContactImport.h"
 #include "document/CAdrTransfer.h"
 #include "model/CAdrData.h"
 #include "model/CAdrHistory.h"
@@ -87,6 +88,9 @@ public:
     // --- Saving to the device ---
     void SavePrinterBook();
     quint16 WritePrinterPart(CAdrData* data);
+    // After an update whose answer was lost: reads the device and reports what it holds.
+    // 0 when it holds `sent` (the save took effect), otherwise a failure already reported.
+    quint16 ConfirmUnansweredSave(const CAdrData& sent);
     void ReportDeviceResult(quint16 code);
 
     // --- Connection ---
@@ -109,6 +113,25 @@ public:
     // The "Distribute Address Book" dialog, run on a copy of the current data.
     using Distributor = std::function<void(const CAdrData& data, CUserInfo& userInfo)>;
     void SetDistributor(Distributor distributor);
+
+    // --- Contacts of other programs (CAddressEditorDoc_Contacts.cpp) ---
+    struct ContactCommands
+    {
+        // The import dialog on a copy of the current data: true with the result when the user
+        // imported; false when cancelled or when the file could not be read (it said why).
+        std::function<bool(const CAdrData& current, bool printerOnline, bool largest,
+                           abe::contacts::ContactImportResult& result)>
+            import;
+        // The summary after every import that ran.
+        std::function<void(const abe::contacts::ContactImportSummary& summary)> showSummary;
+        // Export as vCard, print or export as PDF (the command) of the entries the tree node
+        // shows or of the selected rows; `all` names the groups.
+        std::function<void(int command, const CAdrData& all, const CAdrData& shown, const CAdrData& selected)> output;
+    };
+    void SetContactCommands(ContactCommands commands);
+    void OnImportContacts();
+    void OnBookOutput(int command);
+
     bool OnFileCommand(int id);
     bool IsFileCommandEnabled(int id, bool* handled) const;
     void OnNewPcFaxFile();
@@ -223,4 +246,5 @@ private:
     std::unique_ptr<abe::IDocFileGateway> m_files;
     SubCommEditor m_editSubComm;
     Distributor m_distribute;
+    ContactCommands m_contacts;
 };

@@ -38,6 +38,7 @@ constexpr int kAskOpenPcFax = 130;
 constexpr int kAskReload = 61286;
 constexpr int kImportDone = 61309;
 constexpr int kCannotRead = 61314;
+constexpr int kCannotReadRow = 2200;
 constexpr int kCannotWrite = 61315;
 constexpr int kBackupDone = 61316;
 constexpr int kExportDone = 61347;
@@ -131,6 +132,14 @@ bool CAddressEditorDoc::OnFileCommand(int id)
         if (m_nConnectType == 0 || m_nConnectType == 1)
             OnDistribute();
         return true;
+    case ID_FILE_IMPORT_CONTACTS:
+        OnImportContacts();
+        return true;
+    case ID_FILE_EXPORT_VCARD:
+    case ID_FILE_PRINT:
+    case ID_FILE_EXPORT_PDF:
+        OnBookOutput(id);
+        return true;
     default:
         // Customize View, Search and Sort belong to the list view: the frame passes them on.
         return false;
@@ -150,6 +159,10 @@ bool CAddressEditorDoc::IsFileCommandEnabled(int id, bool* handled) const
     case kImportAlt2:
     case kImportAlt3:
     case ID_FILE_EXPORT:
+    case ID_FILE_IMPORT_CONTACTS:
+    case ID_FILE_EXPORT_VCARD:
+    case ID_FILE_PRINT:
+    case ID_FILE_EXPORT_PDF:
     case ID_VIEW_CUSTOMIZE:
     case ID_EDIT_FIND:
         return true;
@@ -242,7 +255,10 @@ void CAddressEditorDoc::OnImport()
     if (result == kCancelled)
         return;
     if (result != kOk) {
-        m_ui->Message(kCannotRead);
+        if (const int row = files->ImportErrorRow(); row > 0)
+            m_ui->Message(kCannotReadRow, abe::MsgButtons::Ok, abe::MsgIcon::Error, {QString::number(row)});
+        else
+            m_ui->Message(kCannotRead);
         return;
     }
 

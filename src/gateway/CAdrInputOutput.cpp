@@ -130,6 +130,7 @@ quint16 CAdrInputOutput::ReadDevice(CAdrData* data)
 {
     if (!data)
         return IO_E_ARGUMENT;
+    Observe("status");
     const std::uint32_t status = AbifDevice_GetStatus(m_device.data(), 0);
     if ((status >> 24) != ABIF_STATUS_READY)
         return MapAbifResult(status, IO_E_NOT_READY);
@@ -138,12 +139,18 @@ quint16 CAdrInputOutput::ReadDevice(CAdrData* data)
     if (!read)
         return IO_E_READ;
     const PromptScope prompts(m_ui);
+    if (Cancelled())
+        return IO_CANCELLED;
+    Observe("read");
     std::uint32_t rc = AsResult(AbifDevice_ReadData(m_device.data(), read.Get(), kDeviceFlags, m_password.data()));
-    while (rc == ABIF_E_PASSWORD_NEEDED) {
+    while (rc == ABIF_E_PASSWORD_NEEDED && !Cancelled()) {
         if (const quint16 asked = AskPassword(); asked != IO_OK)
             return asked;
+        Observe("read");
         rc = AsResult(AbifDevice_ReadData(m_device.data(), read.Get(), kDeviceFlags, m_password.data()));
     }
+    if (Cancelled())
+        return IO_CANCELLED;
     if (rc != ABIF_OK)
         return MapAbifResult(rc, IO_E_READ);
 
@@ -169,6 +176,7 @@ quint16 CAdrInputOutput::UpdateDevice(CAdrData* data)
 
     const PromptScope prompts(m_ui);
     const auto update = [&] {
+        Observe("update");
         return AsResult(AbifDevice_UpdateData(m_device.data(), m_deviceHandle.Get(), next.Get(), result.Get(),
                                               kUpdateFlags, m_password.data()));
     };
@@ -199,6 +207,7 @@ quint16 CAdrInputOutput::WriteDevices(const CAdrData* data, AbifDeviceItem* item
     if (const quint16 converted = CAdrConvert::WritePrinterBook(*data, book.Get()); converted != IO_OK)
         return converted;
     // The outcome of each device is in its item's status.
+    Observe("write");
     AbifDevice_WriteData(m_device.data(), book.Get(), kDeviceFlags, items, count);
     return IO_OK;
 }
@@ -323,6 +332,7 @@ quint16 CAdrInputOutput::Import(CAdrData* data, bool printerBookOpen, bool large
         rc = AsResult(Abif_Import(nullptr, "", printerBookOpen ? kImportWithPrinter : kImportPcFaxOnly, imported.Get(),
                                   kImportFlags));
     }
+    m_importErrorRow = rc == ABIF_E_CORRUPT ? Abif_GetImportErrorRow() : 0;
     if (rc != ABIF_OK)
         return rc == ABIF_E_CANCELLED ? IO_CANCELLED : IO_E_IMPORT;
 
@@ -386,12 +396,24 @@ quint16 CAdrInputOutput::Backup(const CAdrData* data)
     QString path;
     if (!m_ui || !m_ui->ChooseBackupSavePath(path))
         return IO_CANCELLED;
+    return WriteBackupFile(path, *data);
+}
+
+quint16 CAdrInputOutput::WriteBackupFile(const QString& path, const CAdrData& data)
+{
     CAbifHandle book = CAbifHandle::Create();
     if (!book)
         return IO_E_WRITE;
-    if (const quint16 converted = CAdrConvert::WritePrinterBook(*data, book.Get()); converted != IO_OK)
+    if (const quint16 converted = CAdrConvert::WritePrinterBook(data, book.Get()); converted != IO_OK)
         return converted;
-    const std::uint32_t rc = AsResult(Abif_PabBackup(LibraryPath(path).constData(), book.Get(), kBackupFlags));
+    return WriteBackupFile(path, book.Get());
+}
+
+quint16 CAdrInputOutput::WriteBackupFile(const QString& path, ABIF_DATA book)
+{
+    if (!book)
+        return IO_E_ARGUMENT;
+    const std::uint32_t rc = AsResult(Abif_PabBackup(LibraryPath(path).constData(), book, kBackupFlags));
     if (rc == ABIF_OK)
         return IO_OK;
     return rc == ABIF_E_CANCELLED ? IO_CANCELLED : IO_E_WRITE;
@@ -404,6 +426,13 @@ quint16 CAdrInputOutput::Restore(CAdrData* data)
     QString path;
     if (!m_ui || !m_ui->ChooseBackupOpenPath(path))
         return IO_CANCELLED;
+    return RestoreFrom(data, path);
+}
+
+quint16 CAdrInputOutput::RestoreFrom(CAdrData* data, const QString& path)
+{
+    if (!data)
+        return IO_E_ARGUMENT;
     CAbifHandle book = CAbifHandle::Create();
     if (!book)
         return IO_E_READ;

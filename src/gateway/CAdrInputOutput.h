@@ -8,6 +8,8 @@
 #include <QtGlobal>
 
 #include <array>
+#include <atomic>
+#include <functional>
 
 class CAdrData;
 class IAdrIoUi;
@@ -31,6 +33,13 @@ public:
     CAdrInputOutput& operator=(const CAdrInputOutput&) = delete;
 
     void SetUi(IAdrIoUi* ui) { m_ui = ui; }
+    IAdrIoUi* Ui() const { return m_ui; }
+
+    // Called with "status", "read", "update" or "write" on the thread of each device exchange,
+    // before it starts (tests check where device calls run).
+    void SetDeviceCallObserver(std::function<void(const char* call)> observer) { m_observer = std::move(observer); }
+    // While set and true, a device read keeps nothing: its caller stopped waiting for it.
+    void SetCancelFlag(const std::atomic<bool>* cancelled) { m_cancelled = cancelled; }
 
     // 0 USB, 1 network; returns the library result unchanged. The device handle is kept.
     int SetDestinationDevice(int connection, const QString& address);
@@ -59,10 +68,20 @@ public:
     // that received entries, and stays untouched when none did.
     quint16 Import(CAdrData* data, bool printerBookOpen, bool largest, int limitPcFax, int limitFax, int limitEMail,
                    int& lastBook);
+    // After a failed import: the file's record that could not be read (the header row is 1),
+    // 0 when the failure concerns no one record.
+    int ImportErrorRow() const { return m_importErrorRow; }
     quint16 Export(const CAdrData* data, bool printerBookAvailable);
     quint16 Backup(const CAdrData* data);
     // Replaces the printer kinds of `data` by a backup's; the device is not written.
     quint16 Restore(CAdrData* data);
+    // Restore from a known backup file, without the file dialog.
+    quint16 RestoreFrom(CAdrData* data, const QString& path);
+
+    // The printer book of a handle or of `data` as a backup file at `path`, readable by the
+    // owner only; no dialog. IO_OK or IO_E_WRITE (IO_E_CONVERT for a record that does not convert).
+    static quint16 WriteBackupFile(const QString& path, ABIF_DATA book);
+    static quint16 WriteBackupFile(const QString& path, const CAdrData& data);
 
     // What the library last delivered (for tests and the distribution of the same book).
     ABIF_DATA DeviceHandle() const { return m_deviceHandle.Get(); }
@@ -73,8 +92,17 @@ private:
 
     // Runs the device's password prompt; 0, or the gateway code of its failure.
     quint16 AskPassword();
+    void Observe(const char* call) const
+    {
+        if (m_observer)
+            m_observer(call);
+    }
+    bool Cancelled() const { return m_cancelled && *m_cancelled; }
 
     IAdrIoUi* m_ui = nullptr;
+    int m_importErrorRow = 0;
+    std::function<void(const char*)> m_observer;
+    const std::atomic<bool>* m_cancelled = nullptr;
     CAbifHandle m_pcFaxHandle;
     CAbifHandle m_deviceHandle;
     std::array<unsigned char, ABIF_BLOCK_SIZE> m_device{};

@@ -29,6 +29,7 @@ enum HelpContext : int {
     HELP_IP_ADDRESS_SETTINGS = 1031,
     HELP_DISTRIBUTION = 1033,
     HELP_SEARCH_CRITERIA = 1034,
+    HELP_CONTACT_IMPORT = 1045,
 };
 
 inline constexpr std::array kHelpContexts{
@@ -53,6 +54,7 @@ inline constexpr std::array kHelpContexts{
     HELP_IP_ADDRESS_SETTINGS,
     HELP_DISTRIBUTION,
     HELP_SEARCH_CRITERIA,
+    HELP_CONTACT_IMPORT,
 };
 
 } // namespace abe

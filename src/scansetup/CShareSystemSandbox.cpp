@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
+
+#include <SafeFile.h>
 
 namespace abe {
 
@@ -27,11 +28,8 @@ QJsonObject CShareSystemSandbox::State() const
 
 void CShareSystemSandbox::SetState(const QJsonObject& state)
 {
-    QSaveFile f(m_file);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(QJsonDocument(state).toJson());
-        f.commit();
-    }
+    const QByteArray json = QJsonDocument(state).toJson();
+    safefile::WriteAtomic(QFile::encodeName(m_file).toStdString(), json.constData(), static_cast<size_t>(json.size()));
 }
 
 void CShareSystemSandbox::Set(const QString& key, const QJsonValue& value)

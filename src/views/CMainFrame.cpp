@@ -142,6 +142,8 @@ QList<QKeySequence> Accelerators(int id)
         return {QKeySequence(Qt::CTRL | Qt::Key_O)};
     case ID_FILE_SAVE_ALL:
         return {QKeySequence(Qt::CTRL | Qt::Key_S)};
+    case ID_FILE_PRINT:
+        return {QKeySequence(Qt::CTRL | Qt::Key_P)};
     case ID_TOOL_EDIT:
         return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
     case ID_HELP_FINDER:
@@ -264,7 +266,6 @@ QRect FitInto(QRect geometry, const QRect& work)
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainFrame"));
-    // The caption is always the application title, never a document name.
     setWindowTitle(StrField(kAppTitle, 0));
     setWindowIcon(icons::Icon(icons::App));
     m_idleTimer.setInterval(kIdleUpdateMs);
@@ -430,6 +431,9 @@ void CMainFrame::CreateBars()
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("StatusText"));
     statusBar()->addWidget(m_statusLabel, 1);
+    m_deviceStatus = new QLabel(this);
+    m_deviceStatus->setObjectName(QStringLiteral("DeviceStatus"));
+    statusBar()->addPermanentWidget(m_deviceStatus);
     statusBar()->setSizeGripEnabled(true);
 
     ReadBarState();
@@ -522,9 +526,12 @@ void CMainFrame::InitialUpdateAndShow()
     m_list->ListControl()->setFocus(Qt::OtherFocusReason);
     // The stored list height holds while the window takes its place and state (a window
     // manager maximises a moment after the show); from then on the list takes the extra height.
-    connect(m_inner, &QSplitter::splitterMoved, this, &CMainFrame::GiveListTheStretch);
+    connect(m_inner, &QSplitter::splitterMoved, this, &CMainFrame::GiveListTheStretch, Qt::UniqueConnection);
     QTimer::singleShot(kListHeightSettleMs, this, &CMainFrame::GiveListTheStretch);
-    ApplyPlacement();
+    if (isVisible())
+        TreeUpdateImagesAndLabel(); // shown before the load: the device's state came since
+    else
+        ApplyPlacement();
     UpdateCommandUI();
 }
 
@@ -535,6 +542,25 @@ void CMainFrame::GiveListTheStretch()
     m_inner->setStretchFactor(0, 1);
     m_inner->setStretchFactor(1, 0);
     m_inner->setSizes(sizes);
+}
+
+void CMainFrame::ShowEmpty()
+{
+    if (isVisible())
+        return;
+    m_tree->OnInitialUpdate();
+    ApplyPlacement();
+}
+
+void CMainFrame::ShowDeviceStatus(const QString& text)
+{
+    if (m_deviceStatus)
+        m_deviceStatus->setText(text);
+}
+
+QString CMainFrame::DeviceStatus() const
+{
+    return m_deviceStatus ? m_deviceStatus->text() : QString();
 }
 
 void CMainFrame::ApplyPlacement()
@@ -664,11 +690,26 @@ bool CMainFrame::IsCommandChecked(int id) const
 
 void CMainFrame::UpdateCommandUI()
 {
+    UpdateTitle();
     for (const auto& [id, action] : m_actions) {
         action->setEnabled(IsCommandEnabled(id));
         if (action->isCheckable())
             action->setChecked(IsCommandChecked(id));
     }
+}
+
+void CMainFrame::UpdateTitle()
+{
+    // "name.sad[*] - title": the PC fax file, and the unsaved mark of either book while there is one.
+    const QString path = m_document ? m_document->PcFaxPath() : QString();
+    const bool modified = m_document && m_document->IsModified();
+    const QString mark = modified ? QStringLiteral("[*]") : QString();
+    const QString app = StrField(kAppTitle, 0);
+    const QString title =
+        path.isEmpty() ? QString(app + mark) : QString(QFileInfo(path).fileName() + mark + QStringLiteral(" - ") + app);
+    if (windowTitle() != title)
+        setWindowTitle(title);
+    setWindowModified(modified);
 }
 
 void CMainFrame::UpdateMenu(QMenu* menu)

@@ -47,6 +47,12 @@ public:
     bool Create(abe::IFrameDocument* document);
     // The views' initial update, then shows the frame with its stored placement.
     void InitialUpdateAndShow();
+    bool IsCreated() const { return m_document != nullptr; }
+    // Shows the window before its document is loaded (a device read at start-up).
+    void ShowEmpty();
+    // The last device or file outcome, or the step running now, in the status bar's own part.
+    void ShowDeviceStatus(const QString& text);
+    QString DeviceStatus() const;
 
     CAbeTreeView* GetTreeView() const { return m_tree; }
     CAbeListView* GetListView() const { return m_list; }
@@ -59,6 +65,8 @@ public:
     bool IsCommandChecked(int id) const;
     // Sets enabled and checked on every action of the frame.
     void UpdateCommandUI();
+    // The window title: the PC fax file's name and the unsaved mark.
+    void UpdateTitle();
     QAction* Action(int id) const;
 
     // A new menu holding the items of the first submenu of menu resource `menu`, owned by
@@ -149,6 +157,7 @@ private:
     QToolBar* m_searchBar = nullptr;
     QLineEdit* m_searchEdit = nullptr;
     QLabel* m_statusLabel = nullptr;
+    QLabel* m_deviceStatus = nullptr;
     CAbeSplitterWnd* m_outer = nullptr;
     QSplitter* m_inner = nullptr;
     CAbeTreeView* m_tree = nullptr;

@@ -248,8 +248,9 @@ TEST_F(DeviceTest, DroppedConnectionLeavesTheBookAsItWas)
 
     ASSERT_EQ(abtest::Control(ctl, "drop on"), "ok");
     Handle next(ABIFData_Create()), result(ABIFData_Create());
+    // The request went out whole, so the client cannot know that the device applied nothing.
     EXPECT_EQ(AbifDevice_UpdateData(d.data(), last.get(), next.get(), result.get(), 0x28, pw.data()),
-              E(ABIF_E_COMMUNICATION));
+              E(ABIF_E_NO_ANSWER));
     EXPECT_TRUE(ToBook(result.get()).Empty()) << "a failed update filled the result";
     abif::Book pcFax;
     abtest::Add(pcFax, abif::kMyFax, 1, "PC fax stays");
@@ -261,6 +262,36 @@ TEST_F(DeviceTest, DroppedConnectionLeavesTheBookAsItWas)
     ASSERT_EQ(AbifDevice_ReadData(d.data(), partial.get(), 8, pw.data()), ABIF_OK);
     EXPECT_EQ(ToBook(partial.get()).Only(abif::kPrinterKinds), full.Canonical());
     EXPECT_EQ(ToBook(partial.get()).Count(abif::kMyFax), 1u) << "a device read touched the PC fax kinds";
+}
+
+// A device that saves an update but whose answer comes too late, or not at all: the client
+// says the outcome is open rather than that nothing was saved. A device that cannot be
+// reached has received nothing.
+TEST_F(DeviceTest, LostAnswerOfAnAppliedUpdate)
+{
+    const std::string ctl = StartSim(1);
+    setenv("ABIFLINK_TIMEOUT_MS", "500", 1);
+    Block d = Device(1), pw{};
+    for (const char* fault : {"late 1500", "drop-after on"}) {
+        SCOPED_TRACE(fault);
+        ASSERT_EQ(abtest::Control(ctl, "late 0"), "ok");
+        ASSERT_EQ(abtest::Control(ctl, "drop-after off"), "ok");
+        Handle empty(ABIFData_Create()), none(ABIFData_Create());
+        ASSERT_EQ(AbifDevice_UpdateData(d.data(), nullptr, empty.get(), none.get(), 0x28, pw.data()), ABIF_OK);
+        ASSERT_EQ(abtest::Control(ctl, fault), "ok");
+        abif::Book b;
+        abtest::Add(b, abif::kFax, 1, "A", "1");
+        abtest::Add(b, abif::kFax, 2, "B", "2");
+        Handle next = FromBook(b), result(ABIFData_Create());
+        EXPECT_EQ(AbifDevice_UpdateData(d.data(), none.get(), next.get(), result.get(), 0x28, pw.data()),
+                  E(ABIF_E_NO_ANSWER));
+        EXPECT_TRUE(ToBook(result.get()).Empty());
+        EXPECT_EQ(abtest::Control(ctl, "count Fax"), "ok 2") << "the device did save";
+    }
+    m_sims.clear();
+    Handle next(ABIFData_Create()), result(ABIFData_Create());
+    EXPECT_EQ(AbifDevice_UpdateData(d.data(), nullptr, next.get(), result.get(), 0x28, pw.data()),
+              E(ABIF_E_COMMUNICATION));
 }
 
 TEST_F(DeviceTest, BookInUseAndRefusedRecords)
@@ -383,8 +414,7 @@ TEST_F(DeviceTest, MultiDeviceWriteReportsEachDevice)
         setenv("ABIFLINK_MAX_WRITERS", maxWriters, 1);
         for (AbifDeviceItem& item : items)
             item.status = ABIF_E_FAILED;
-        EXPECT_NE(AbifDevice_WriteData(d.data(), data.get(), 8, items.data(), static_cast<int>(items.size())),
-                  ABIF_OK);
+        EXPECT_NE(AbifDevice_WriteData(d.data(), data.get(), 8, items.data(), static_cast<int>(items.size())), ABIF_OK);
         for (size_t i = 0; i < items.size(); ++i) {
             EXPECT_EQ(items[i].status, expected[i]) << addresses[i] << " max writers '" << maxWriters << "'";
             EXPECT_EQ(items[i].index, 100 + i);

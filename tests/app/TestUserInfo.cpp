@@ -1,4 +1,5 @@
 #include "app/CUserInfo.h"
+#include "common/SmallTmpfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,40 @@ private Q_SLOTS:
         QVERIFY(m_dir->isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->filePath(u"user"_s));
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, m_dir->filePath(u"system"_s));
+    }
+
+    // Preview on for Distribute only, backups on, ten kept; a stored count out of range is clamped.
+    void deviceWriteGuards()
+    {
+        const CUserInfo::DeviceWriteGuards none = m_info.GetDeviceWriteGuards();
+        QVERIFY(!none.previewSave);
+        QVERIFY(none.previewDistribute);
+        QVERIFY(none.backup);
+        QCOMPARE(none.backupsKept, 10);
+
+        CUserInfo::DeviceWriteGuards set{true, false, false, 3};
+        QVERIFY(m_info.SetDeviceWriteGuards(set));
+        const CUserInfo::DeviceWriteGuards back = m_info.GetDeviceWriteGuards();
+        QVERIFY(back.previewSave && !back.previewDistribute && !back.backup);
+        QCOMPARE(back.backupsKept, 3);
+        set.backupsKept = 0;
+        QVERIFY(m_info.SetDeviceWriteGuards(set));
+        QCOMPARE(m_info.GetDeviceWriteGuards().backupsKept, 1);
+    }
+
+    // A settings write that the disk cannot hold reports failure and keeps what was stored.
+    void fullDiskKeepsTheSettings()
+    {
+        SmallTmpfs disk(64 * 1024);
+        if (!disk.Mounted())
+            QSKIP(disk.Reason().c_str());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(disk.Path("user")));
+        QVERIFY(m_info.SetDeviceURI(u"192.0.2.7"_s));
+        QVERIFY(m_info.SetSubnet(u"192.0.2.0"_s));
+        disk.Fill();
+        QVERIFY(!m_info.SetLastFileName(u"/home/u/"_s + QString(2000, u'x') + u".sad"_s));
+        QCOMPARE(m_info.GetDeviceURI(), u"192.0.2.7"_s);
+        QCOMPARE(m_info.GetSubnet(), u"192.0.2.0"_s);
     }
 
     void defaultsWhenNothingIsStored()

@@ -503,6 +503,34 @@ private Q_SLOTS:
         QCOMPARE(f->views.calls.contains(u"refresh"_s), saved);
     }
 
+    // An update whose answer was lost is followed by a read: the user learns what the device
+    // holds, or that the outcome is unknown; the edits stay unsaved on the PC either way.
+    void savePrinterBookLostAnswer_data()
+    {
+        QTest::addColumn<int>("readResult");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("device read again") << 0 << 2202 << u"holds 1 fax entries, 0 e-mail entries"_s;
+        QTest::newRow("device unreadable") << 7 << 2201 << u"not known"_s;
+    }
+    void savePrinterBookLostAnswer()
+    {
+        QFETCH(int, readResult);
+        QFETCH(int, message);
+        QFETCH(QString, text);
+        startOnline();
+        editBoth();
+        f->io->updateResult = 17;
+        f->io->readResult = quint16(readResult);
+        const int before = f->io->deviceCalls;
+        f->doc->OnCommand(ID_FILE_SAVE_PRINTER);
+        QCOMPARE(f->io->deviceCalls - before, 2);
+        QCOMPARE(f->ui.prompt.ids(), QList<int>{message});
+        QVERIFY2(f->ui.prompt.shown.first().text.contains(text), qPrintable(f->ui.prompt.shown.first().text));
+        QVERIFY(f->doc->IsPrinterModified());
+        QCOMPARE(f->doc->History().GetSnapshotCount(), 3);
+    }
+
     // Save All while the printer is unavailable still tries; a communication failure is quiet.
     void saveAllWhileUnavailable()
     {

@@ -6,6 +6,7 @@
 #include "document/CommandIds.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void searchBarKeys();
     void fitTreePane();
     void closeRequests();
+    void titleAndDeviceStatus();
     void buildNewSubmenu_data();
     void buildNewSubmenu();
     void copyMenuItems();
@@ -376,6 +378,27 @@ void TestMainFrame::closeRequests()
     QCOMPARE(h->doc.closeQuestions, 2);
     QVERIFY(CUserInfo().GetProfileBinary(u"WindowPosition"_s, stored));
     QCOMPARE(stored.size(), 44);
+}
+
+// The title names the PC fax file and carries the unsaved mark; the device outcome has a
+// status bar part of its own that the list's counts do not overwrite.
+void TestMainFrame::titleAndDeviceStatus()
+{
+    CMainFrame& frame = h->Open();
+    h->doc.pcFaxPath = u"/home/user/Documents/office.sad"_s;
+    h->doc.modified = true;
+    frame.UpdateCommandUI();
+    QCOMPARE(frame.windowTitle(), u"office.sad[*] - Address Book Editor"_s);
+    QVERIFY(frame.isWindowModified());
+    h->doc.modified = false;
+    frame.UpdateCommandUI();
+    QCOMPARE(frame.windowTitle(), u"office.sad - Address Book Editor"_s);
+    QVERIFY(!frame.isWindowModified());
+
+    frame.ShowDeviceStatus(u"Saved to ZP-DN41 at 192.168.1.20, 14:05"_s);
+    frame.ListSetStatusText();
+    QCOMPARE(frame.DeviceStatus(), u"Saved to ZP-DN41 at 192.168.1.20, 14:05"_s);
+    QVERIFY(frame.findChild<QLabel*>(u"DeviceStatus"_s)->isVisible());
 }
 
 void TestMainFrame::buildNewSubmenu_data()

@@ -1,0 +1,223 @@
+// Distribution to many devices against one: the same full Printer Address Book written to 1 and
+// to 100 zpdn41-sim processes on loopback, each answering every request after a set latency
+// (the simulator's `slow` switch) or at once. Every round sends a book the devices do not hold
+// yet, so every device is read, backed up and written, as `abe-cli distribute` does.
+//
+//   bench-cli-distribute            every variant, latency 10 ms and 0 ms
+//   bench-cli-distribute VARIANT    engine (backups into one store that grows), fresh (an empty
+//                                   store each round), nobackup, command (abe-cli as a process)
+#include "cli/CBookFiles.h"
+#include "cli/CDistributeRun.h"
+#include "cli/CliBackups.h"
+#include "common/SimDevice.h"
+#include "model/CAdrData.h"
+#include "model/CAdrGroupAioEmail.h"
+#include "model/CAdrGroupAioFax.h"
+#include "model/CAdrMemberAioEmail.h"
+#include "model/CAdrMemberAioFax.h"
+#include "model/CAdrMemberAioServer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kRounds = 7;
+constexpr int kMaxDevices = 100;
+
+QString Text(int width, int id, int generation, char16_t tag)
+{
+    QString s = u"%1%2-%3-"_s.arg(QChar(tag)).arg(generation).arg(id);
+    while (s.size() < width)
+        s += QChar(char16_t(u'a' + (s.size() + id) % 26));
+    s.truncate(width);
+    return s;
+}
+
+// Every printer kind full, texts at their widest: the largest book a device takes (82 KB).
+CAdrData FullPrinterBook(int generation)
+{
+    CAdrData d;
+    for (quint16 id = 1; id <= 200; ++id) {
+        CAdrMemberAioFax r;
+        r.SetID(id);
+        r.SetName(Text(32, id, generation, u'N'));
+        r.SetNumber(QString(50, QChar(char16_t(u'0' + id % 10))));
+        d.PutAioFax(&r);
+    }
+    for (quint16 id = 1; id <= 100; ++id) {
+        CAdrMemberAioEmail r;
+        r.SetID(id);
+        r.SetName(Text(32, id, generation, u'E'));
+        r.SetAddress(Text(64, id, generation, u'a'));
+        d.PutAioEmail(&r);
+    }
+    for (quint16 id = 1; id <= 32; ++id) {
+        CAdrMemberAioServer r;
+        r.SetID(id);
+        r.SetName(Text(32, id, generation, u'S'));
+        r.SetServerName(Text(64, id, generation, u'h'));
+        r.SetLoginName(Text(97, id, generation, u'l'));
+        r.SetPath(Text(96, id, generation, u'd'));
+        r.SetShareName(Text(32, id, generation, u's'));
+        r.SetPort(445);
+        d.PutAioServer(&r);
+    }
+    for (quint16 id = 1; id <= 6; ++id) {
+        CAdrGroupAioFax g;
+        g.SetID(id);
+        g.SetName(Text(32, id, generation, u'G'));
+        for (quint16 m = 1; m <= 200; ++m)
+            g.AddMember(m);
+        d.PutAioFaxGroup(&g);
+    }
+    for (quint16 id = 1; id <= 10; ++id) {
+        CAdrGroupAioEmail g;
+        g.SetID(id);
+        g.SetName(Text(32, id, generation, u'M'));
+        for (quint16 m = 1; m <= 10; ++m)
+            g.AddMember(quint16((id - 1) * 10 + m));
+        d.PutAioEmailGroup(&g);
+    }
+    return d;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Fleet
+{
+    std::vector<std::unique_ptr<SimDevice>> sims;
+
+    bool Start()
+    {
+        for (int i = 0; i < kMaxDevices; ++i) {
+            auto sim = std::make_unique<SimDevice>();
+            if (!sim->StartAt(u"127.89.%1.%2"_s.arg(getpid() % 250).arg(i + 2), SimDevice::Port(), 0))
+                return false;
+            sims.push_back(std::move(sim));
+        }
+        return true;
+    }
+    void SetLatency(int ms)
+    {
+        for (auto& s : sims)
+            s->Control(u"slow %1"_s.arg(ms));
+    }
+};
+
+// The distribution engine in this process: reads, backups and the one multi-device write.
+// `freshFolders`: every round backs up into an empty folder, which shows the cost of the store's
+// listing of a folder that has grown.
+double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backups, bool withBackups = true,
+                bool freshFolders = false)
+{
+    std::vector<double> times;
+    std::vector<CDistributeRun::Device> list;
+    for (int i = 0; i < devices; ++i) {
+        CDistributeRun::Device d;
+        d.host = fleet.sims[size_t(i)]->Target();
+        DeviceTarget::Parse(d.host, d.target);
+        list.push_back(d);
+    }
+    for (int round = 0; round <= kRounds; ++round) {
+        const CAdrData book = FullPrinterBook(++generation);
+        CDistributeRun::BackupFn backup;
+        if (withBackups)
+            backup = [&](const CDistributeRun::Device& d, ABIF_DATA held, QString& file, QString& reason) {
+                return cli::BackUpDeviceBook(freshFolders ? backups + u"/%1"_s.arg(round) : backups, d.target, held,
+                                             file, reason);
+            };
+        CDistributeRun run(book, backup, 128);
+        const auto start = Clock::now();
+        const auto results = run.Run(list);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        for (const auto& r : results)
+            if (r.status != CDistributeRun::Status::Changed)
+                std::fprintf(stderr, "a device was not written: %s\n", qPrintable(r.reason));
+        if (round > 0) // the first round warms caches and thread stacks
+            times.push_back(ms);
+    }
+    return Median(times);
+}
+
+// The whole command as a script runs it: a process, its book file and inventory.
+double CommandMs(Fleet& fleet, int devices, int& generation, const QTemporaryDir& dir)
+{
+    const QString inventory = dir.filePath(u"inventory-%1"_s.arg(devices));
+    QFile f(inventory);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return -1;
+    for (int i = 0; i < devices; ++i)
+        f.write((fleet.sims[size_t(i)]->Target() + u'\n').toUtf8());
+    f.close();
+    std::vector<double> times;
+    for (int round = 0; round <= kRounds; ++round) {
+        const QString bookPath = dir.filePath(u"book-%1.sbk"_s.arg(++generation));
+        QString error;
+        if (!cli::SaveBookFile(bookPath, FullPrinterBook(generation), error))
+            return -1;
+        QProcess p;
+        const auto start = Clock::now();
+        p.start(qEnvironmentVariable("ABE_BIN_DIR", QCoreApplication::applicationDirPath()) + u"/abe-cli"_s,
+                {u"distribute"_s, bookPath, u"-i"_s, inventory, u"--no-progress"_s, u"--state"_s,
+                 dir.filePath(u"state.json"_s), u"--backup-dir"_s, dir.filePath(u"backups"_s)});
+        p.waitForFinished(60000);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (p.exitCode() != 2)
+            std::fprintf(stderr, "abe-cli distribute: exit %d\n%s\n", p.exitCode(), p.readAll().constData());
+        if (round > 0)
+            times.push_back(ms);
+    }
+    return Median(times);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    qputenv("ABE_BIN_DIR", QCoreApplication::applicationDirPath().toLocal8Bit());
+    qputenv("ABIFLINK_PORT", QByteArray::number(SimDevice::Port()));
+    QTemporaryDir dir;
+    Fleet fleet;
+    if (!dir.isValid() || !fleet.Start()) {
+        std::fprintf(stderr, "cannot start %d simulators\n", kMaxDevices);
+        return 1;
+    }
+    int generation = 0;
+    std::printf("%-8s %-8s %10s %10s %8s\n", "what", "latency", "1 device", "100", "ratio");
+    for (const int latency : {10, 0}) {
+        fleet.SetLatency(latency);
+        for (const QString& what : {u"engine"_s, u"fresh"_s, u"nobackup"_s, u"command"_s}) {
+            if (!only.isEmpty() && only != what)
+                continue;
+            const auto measure = [&](int devices) {
+                if (what == u"command"_s)
+                    return CommandMs(fleet, devices, generation, dir);
+                return EngineMs(fleet, devices, generation, dir.filePath(what + u"-%1"_s.arg(devices)),
+                                what != u"nobackup"_s, what == u"fresh"_s);
+            };
+            const double one = measure(1);
+            const double many = measure(kMaxDevices);
+            std::printf("%-8s %5d ms %7.1f ms %7.1f ms %7.2fx\n", qPrintable(what), latency, one, many, many / one);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}

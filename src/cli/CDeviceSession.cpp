@@ -1,0 +1,89 @@
+#include "cli/CDeviceSession.h"
+
+#include "cli/CDevicePasswordScope.h"
+#include "cli/CliStrings.h"
+#include "gateway/AdrIoCodes.h"
+#include "model/CAdrData.h"
+
+CDeviceSession::CDeviceSession(const DeviceTarget& target, const QByteArray& password)
+    : m_io(0x0409, nullptr), m_password(password)
+{
+    m_targetOk = m_io.SetDestinationDevice(target.connection, target.address) == ABIF_OK;
+}
+
+CDeviceSession::~CDeviceSession()
+{
+    m_password.fill(0);
+}
+
+bool CDeviceSession::Read(CAdrData& out, QString& reason)
+{
+    if (!m_targetOk) {
+        reason = cli::Str(cli::S_DEV_UNREACHABLE);
+        return false;
+    }
+    const CDevicePasswordScope scope(m_password);
+    const quint16 rc = m_io.ReadDevice(&out);
+    if (rc == IO_OK)
+        return true;
+    reason = Reason(rc, scope.Asked(), scope.HasPassword());
+    return false;
+}
+
+quint16 CDeviceSession::Update(CAdrData& book, QString& reason)
+{
+    if (!m_targetOk) {
+        reason = cli::Str(cli::S_DEV_UNREACHABLE);
+        return IO_E_WRITE;
+    }
+    const CDevicePasswordScope scope(m_password);
+    const quint16 rc = m_io.UpdateDevice(&book);
+    if (rc != IO_OK)
+        reason = Reason(rc, scope.Asked(), scope.HasPassword());
+    return rc;
+}
+
+QString CDeviceSession::Reason(quint16 code, int asked, bool hadPassword)
+{
+    switch (code) {
+    case IO_E_NOT_READY:
+        return cli::Str(cli::S_DEV_NO_ANSWER);
+    case IO_CANCELLED:
+    case IO_E_PASSWORD:
+        return cli::Str(asked > 0 && hadPassword ? cli::S_DEV_PASSWORD_WRONG : cli::S_DEV_PASSWORD_NEEDED);
+    case IO_E_SCANNER_BUSY:
+        return cli::Str(cli::S_DEV_SCANNER_BUSY);
+    case IO_E_BOOK_IN_USE:
+        return cli::Str(cli::S_DEV_BOOK_IN_USE);
+    case IO_E_CORRUPT:
+        return cli::Str(cli::S_DEV_CORRUPT);
+    case IO_DELAYED_START:
+        return cli::Str(cli::S_DEV_DELAYED_START);
+    case IO_E_CONVERT:
+        return cli::Str(cli::S_DEV_CONVERT);
+    case IO_E_WRITE:
+        return cli::Fmt(cli::S_DEV_WRITE_FAILED, {QString::number(code)});
+    default:
+        return cli::Fmt(cli::S_DEV_READ_FAILED, {QString::number(code)});
+    }
+}
+
+QString CDeviceSession::WriteReason(quint32 status)
+{
+    switch (status) {
+    case ABIF_E_PASSWORD_NEEDED:
+        return cli::Str(cli::S_DEV_PANEL_LOCK);
+    case ABIF_E_CONNECTION:
+        return cli::Str(cli::S_DEV_UNREACHABLE);
+    case ABIF_E_SCANNER_BUSY:
+        return cli::Str(cli::S_DEV_SCANNER_BUSY);
+    case ABIF_E_BOOK_IN_USE:
+        return cli::Str(cli::S_DEV_BOOK_IN_USE);
+    case ABIF_E_LIMIT:
+        return cli::Str(cli::S_DEV_RULES);
+    case ABIF_E_DELAYED_START:
+        return cli::Str(cli::S_DEV_DELAYED_START);
+    default:
+        return cli::Fmt(cli::S_DEV_WRITE_FAILED, {QStringLiteral("0x%1").arg(status, 8, 16, QLatin1Char('0'))});
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "cli/DeviceTarget.h"
+
+#include <abiflink.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class CAdrData;
+
+// Writes one book to many devices. Each device is read first (with its password), so that a
+// device that already holds the book is left alone ("ok") and one that does not is backed up
+// before it is written ("changed"). The reads run on a pool of `forks` threads; the writes then
+// go out in one multi-device write, which serialises the book once and overlaps the
+// connections. Nothing is written to a device whose read or backup failed.
+class CDistributeRun
+{
+public:
+    struct Device
+    {
+        QString host;
+        DeviceTarget target;
+        QByteArray password;
+        int panelLock = -1; // 0-9999, -1 none
+    };
+    enum class Status {
+        Ok,
+        Changed,
+        Failed,
+    };
+    struct Result
+    {
+        Status status = Status::Failed;
+        QString reason;
+        QString backup; // the file the device's earlier book was kept in
+        quint32 writeStatus = 0;
+    };
+
+    // Keeps the book a device holds before it is written; false with a reason stops that device.
+    // `held` is the library's handle of the book the device holds.
+    using BackupFn = std::function<bool(const Device& device, ABIF_DATA held, QString& file, QString& reason)>;
+    // Called from worker threads as devices finish: done so far, total.
+    using ProgressFn = std::function<void(int done, int total)>;
+
+    CDistributeRun(const CAdrData& book, BackupFn backup, int forks);
+
+    // Reads and compares only: a device that differs is reported as changed, nothing is written.
+    void SetCheckOnly(bool on) { m_checkOnly = on; }
+
+    std::vector<Result> Run(const std::vector<Device>& devices, const ProgressFn& progress = {});
+
+    // True when writing `b` over `a` changes nothing.
+    static bool SamePrinterBook(const CAdrData& a, const CAdrData& b);
+
+private:
+    const CAdrData& m_book;
+    BackupFn m_backup;
+    int m_forks;
+    bool m_checkOnly = false;
+};

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "resources/StringTable.h"
+
+#include <QString>
+#include <QStringList>
+
+// The command line's texts in the string table (2400-2599).
+namespace cli {
+
+enum : int {
+    // Help of the program and of each subcommand.
+    S_HELP_MAIN = 2400,
+    S_HELP_SEARCH = 2401,
+    S_HELP_READ = 2402,
+    S_HELP_EXPORT = 2403,
+    S_HELP_DIFF = 2404,
+    S_HELP_APPLY = 2405,
+    S_HELP_DISTRIBUTE = 2406,
+
+    // Arguments.
+    S_ARG_UNKNOWN_COMMAND = 2410,
+    S_ARG_UNKNOWN_OPTION = 2411,
+    S_ARG_NEEDS_VALUE = 2412,
+    S_ARG_MISSING = 2413,
+    S_ARG_UNEXPECTED = 2414,
+    S_ARG_NO_VALUE = 2415,
+    S_ARG_FORKS = 2416,
+    S_ARG_TIME = 2417,
+    S_ARG_SUBNET = 2418,
+    S_ARG_KIND = 2419,
+    S_ARG_DEVICE = 2420,
+    S_ARG_SECRET = 2421,
+    S_ARG_PORT = 2422,
+    S_ARG_TRY_HELP = 2423,
+
+    // Secrets.
+    S_SECRET_MISSING = 2430,
+    S_SECRET_OPEN_MODE = 2431,
+    S_SECRET_UNREADABLE = 2432,
+    S_SECRET_EMPTY = 2433,
+    S_SECRET_ENV_UNSET = 2434,
+    S_SECRET_PANEL_LOCK = 2435,
+    S_SECRET_NOT_FILE = 2436,
+
+    // Inventory.
+    S_INV_UNREADABLE = 2440,
+    S_INV_LINE = 2441,
+    S_INV_BAD_ADDRESS = 2442,
+    S_INV_BAD_VARIABLE = 2443,
+    S_INV_UNKNOWN_SETTING = 2444,
+    S_INV_SECRET_INLINE = 2445,
+    S_INV_UNSUPPORTED = 2446,
+    S_INV_EMPTY = 2447,
+    S_INV_QUOTE = 2448,
+    S_INV_SECTION = 2449,
+    S_INV_INDENT = 2450,
+    S_INV_UNKNOWN_HOST = 2451,
+
+    // Book files.
+    S_FILE_MISSING = 2460,
+    S_FILE_DAMAGED = 2461,
+    S_FILE_WRITE = 2462,
+    S_FILE_PCFAX = 2463,
+    S_FILE_PCFAX_ONLY = 2464,
+
+    // Device outcomes.
+    S_DEV_NO_ANSWER = 2470,
+    S_DEV_PASSWORD_NEEDED = 2471,
+    S_DEV_PASSWORD_WRONG = 2472,
+    S_DEV_SCANNER_BUSY = 2473,
+    S_DEV_BOOK_IN_USE = 2474,
+    S_DEV_CORRUPT = 2475,
+    S_DEV_DELAYED_START = 2476,
+    S_DEV_READ_FAILED = 2477,
+    S_DEV_WRITE_FAILED = 2478,
+    S_DEV_PANEL_LOCK = 2479,
+    S_DEV_UNREACHABLE = 2480,
+    S_DEV_RULES = 2481,
+    S_DEV_BACKUP_FAILED = 2482,
+    S_DEV_CONVERT = 2483,
+
+    // Results.
+    S_OUT_UNCHANGED = 2500,
+    S_OUT_CHANGED = 2501,
+    S_OUT_WOULD_CHANGE = 2502,
+    S_OUT_READ = 2503,
+    S_OUT_EXPORTED = 2504,
+    S_OUT_NO_DIFFERENCE = 2505,
+    S_OUT_ADDED = 2506,
+    S_OUT_MODIFIED = 2507,
+    S_OUT_REMOVED = 2508,
+    S_KIND_FAX = 2510,
+    S_KIND_FAX_GROUP = 2511,
+    S_KIND_EMAIL = 2512,
+    S_KIND_EMAIL_GROUP = 2513,
+    S_KIND_SERVER = 2514,
+    S_KIND_MESSAGE = 2515,
+    S_OUT_RECAP = 2516,
+    S_OUT_BACKUP = 2517,
+    S_STATE_NOTHING_FAILED = 2518,
+    S_STATE_MISSING = 2519,
+    S_STATE_OTHER_BOOK = 2520,
+    S_STATE_DAMAGED = 2521,
+    S_SEARCH_NONE = 2522,
+    S_SEARCH_HEADER = 2523,
+    S_STATE_WRITE = 2524,
+    S_SEARCH_NO_MODULE = 2525,
+    S_OUT_DEVICE_OK = 2526,
+    S_OUT_DEVICE_FAILED = 2527,
+    S_OUT_DEVICE_CHANGED = 2528,
+    S_OUT_PROGRESS = 2529,
+    S_OUT_ERROR = 2530,
+    S_SEARCH_FOUND = 2531,
+    S_OUT_DIFFERS = 2532,
+    S_OUT_SECONDS = 2533,
+};
+
+inline QString Str(int id)
+{
+    return abe::Str(id);
+}
+
+inline QString Fmt(int id, const QStringList& args)
+{
+    return abe::FormatStr(id, args);
+}
+
+} // namespace cli

@@ -1,0 +1,11 @@
+// abe-cli: the address books of ZP-DN41 devices from the command line and from scripts.
+#include "cli/CCliApp.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("abe-cli"));
+    return CCliApp().Run(QCoreApplication::arguments().mid(1));
+}

@@ -1,0 +1,174 @@
+#include "document/CDeviceBackupStore.h"
+
+#include "gateway/AdrIoCodes.h"
+#include "gateway/CAbifHandle.h"
+#include "gateway/CAdrConvert.h"
+#include "gateway/CAdrInputOutput.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimeZone>
+#include <QUrl>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kUsbKey = u"usb"_s;
+const QString kNetPrefix = u"net-"_s;
+const QString kSuffix = u".sbk"_s;
+const QString kTimeFormat = u"yyyyMMdd'T'HHmmsszzz"_s;
+constexpr QChar kSeparator = u'@';
+
+// Splits "<device>@<time>.sbk"; false for any other name.
+bool ParseName(const QString& name, CDeviceBackupStore::Entry& entry)
+{
+    if (!name.endsWith(kSuffix))
+        return false;
+    const qsizetype at = name.lastIndexOf(kSeparator);
+    if (at <= 0)
+        return false;
+    const QString key = name.left(at);
+    const QString stamp = name.mid(at + 1, name.size() - at - 1 - kSuffix.size());
+    // Parsed field by field: the stamp is UTC and must not pass through the local time zone.
+    if (stamp.size() != 18 || stamp.at(8) != u'T')
+        return false;
+    const QDate date = QDate::fromString(stamp.left(8), u"yyyyMMdd"_s);
+    const QTime clock = QTime::fromString(stamp.mid(9), u"HHmmsszzz"_s);
+    if (!date.isValid() || !clock.isValid())
+        return false;
+    const QDateTime time(date, clock, Qt::UTC);
+    if (key == kUsbKey) {
+        entry.connection = 0;
+        entry.address.clear();
+    } else if (key.startsWith(kNetPrefix)) {
+        entry.connection = 1;
+        entry.address = QUrl::fromPercentEncoding(key.mid(kNetPrefix.size()).toLatin1());
+        if (entry.address.isEmpty())
+            return false;
+    } else {
+        return false;
+    }
+    entry.time = time;
+    return true;
+}
+
+} // namespace
+
+CDeviceBackupStore::CDeviceBackupStore(const QString& folder, int keep)
+    : m_folder(folder.isEmpty() ? DefaultFolder() : folder), m_keep(std::max(keep, 1))
+{
+}
+
+QString CDeviceBackupStore::DefaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           u"/address-book-editor/device-backups"_s;
+}
+
+void CDeviceBackupStore::SetKeep(int keep)
+{
+    m_keep = std::max(keep, 1);
+}
+
+QString CDeviceBackupStore::DeviceKey(int connection, const QString& address)
+{
+    if (connection == 0)
+        return kUsbKey;
+    // Only unreserved characters stay as they are, so '/', '@', ':' and '%' never reach the name.
+    return kNetPrefix + QString::fromLatin1(QUrl::toPercentEncoding(address));
+}
+
+bool CDeviceBackupStore::PrepareFolder()
+{
+    if (!QDir().mkpath(m_folder)) {
+        m_error = u"Cannot create the backup folder %1"_s.arg(m_folder);
+        return false;
+    }
+    // The backups hold the device's server login passwords.
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
+QString CDeviceBackupStore::NewPath(const QString& key, const QDateTime& when) const
+{
+    // Two backups within one millisecond take the next free one.
+    QDateTime t = when.toUTC();
+    for (;;) {
+        const QString path = m_folder + u'/' + key + kSeparator + t.toString(kTimeFormat) + kSuffix;
+        if (!QFileInfo::exists(path))
+            return path;
+        t = t.addMSecs(1);
+    }
+}
+
+quint16 CDeviceBackupStore::Save(int connection, const QString& address, const CAdrData& book, QString* path,
+                                 const QDateTime& when)
+{
+    CAbifHandle handle = CAbifHandle::Create();
+    if (!handle) {
+        m_error = u"Out of memory"_s;
+        return IO_E_WRITE;
+    }
+    if (const quint16 rc = CAdrConvert::WritePrinterBook(book, handle.Get()); rc != IO_OK) {
+        m_error = u"A record of the book does not convert"_s;
+        return rc;
+    }
+    return Save(connection, address, handle.Get(), path, when);
+}
+
+quint16 CDeviceBackupStore::Save(int connection, const QString& address, ABIF_DATA book, QString* path,
+                                 const QDateTime& when)
+{
+    m_error.clear();
+    if (!book) {
+        m_error = u"No book"_s;
+        return IO_E_ARGUMENT;
+    }
+    if (!PrepareFolder())
+        return IO_E_WRITE;
+    const QString file = NewPath(DeviceKey(connection, address), when);
+    if (const quint16 rc = CAdrInputOutput::WriteBackupFile(file, book); rc != IO_OK) {
+        m_error = u"Cannot write the backup file %1"_s.arg(file);
+        return rc;
+    }
+    if (path)
+        *path = file;
+    Prune(connection, address);
+    return IO_OK;
+}
+
+QList<CDeviceBackupStore::Entry> CDeviceBackupStore::List() const
+{
+    QList<Entry> out;
+    const QDir dir(m_folder);
+    for (const QString& name : dir.entryList(QStringList{QString(u'*' + kSuffix)}, QDir::Files)) {
+        Entry e;
+        if (!ParseName(name, e))
+            continue;
+        e.path = dir.filePath(name);
+        out.append(e);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Entry& a, const Entry& b) { return a.time != b.time ? a.time > b.time : a.path > b.path; });
+    return out;
+}
+
+QList<CDeviceBackupStore::Entry> CDeviceBackupStore::List(int connection, const QString& address) const
+{
+    const QString key = DeviceKey(connection, address);
+    QList<Entry> out = List();
+    out.removeIf([&](const Entry& e) { return DeviceKey(e.connection, e.address) != key; });
+    return out;
+}
+
+void CDeviceBackupStore::Prune(int connection, const QString& address)
+{
+    const QList<Entry> entries = List(connection, address);
+    for (qsizetype i = m_keep; i < entries.size(); ++i)
+        QFile::remove(entries.at(i).path);
+}

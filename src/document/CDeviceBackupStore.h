@@ -1,0 +1,72 @@
+#pragma once
+
+#include <abiflink.h>
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class CAdrData;
+
+// The automatic backups taken before a device's book is changed: one backup file (the same
+// format as Backup/Restore, readable by the owner only) per device and time in a folder of
+// the user's data home. The folder is made owner-only too. The newest `keep` backups of each
+// device are kept; older ones are deleted after each new one.
+//
+// File names carry the device and the UTC time: "<device>@<yyyyMMddTHHmmsszzz>.sbk", where
+// <device> is "usb", or "net-" and the percent-encoded address, so any address (IPv6, a host
+// name, a port) is a safe name and reads back unchanged.
+//
+// QtCore only; used by the document before its writes and by the command line.
+class CDeviceBackupStore
+{
+public:
+    static constexpr int kDefaultKeep = 10;
+
+    struct Entry
+    {
+        QString path;
+        int connection = 1; // 0 USB, 1 network (as the gateway's SetDestinationDevice)
+        QString address;    // empty for USB
+        QDateTime time;     // UTC
+    };
+
+    // `folder` empty: DefaultFolder(). `keep` below 1 counts as 1.
+    explicit CDeviceBackupStore(const QString& folder = QString(), int keep = kDefaultKeep);
+
+    // XDG_DATA_HOME/address-book-editor/device-backups (QStandardPaths::GenericDataLocation),
+    // the same for the window and the command line whatever their executable's name.
+    static QString DefaultFolder();
+
+    QString Folder() const { return m_folder; }
+    int Keep() const { return m_keep; }
+    void SetKeep(int keep);
+
+    // Writes the book as the device's newest backup and drops the device's backups beyond
+    // Keep(). Returns a gateway code: IO_OK (with the new file's path in `path`), IO_E_WRITE
+    // when the folder or the file cannot be written, IO_E_CONVERT for a record that does not
+    // convert, IO_E_ARGUMENT for a null handle. ErrorString() tells why in English, for logs.
+    quint16 Save(int connection, const QString& address, ABIF_DATA book, QString* path = nullptr,
+                 const QDateTime& when = QDateTime::currentDateTimeUtc());
+    quint16 Save(int connection, const QString& address, const CAdrData& book, QString* path = nullptr,
+                 const QDateTime& when = QDateTime::currentDateTimeUtc());
+    QString ErrorString() const { return m_error; }
+
+    // Backups of every device, newest first (ties by name).
+    QList<Entry> List() const;
+    // Backups of one device, newest first.
+    QList<Entry> List(int connection, const QString& address) const;
+
+    // The device part of a file name.
+    static QString DeviceKey(int connection, const QString& address);
+
+private:
+    bool PrepareFolder();
+    QString NewPath(const QString& key, const QDateTime& when) const;
+    void Prune(int connection, const QString& address);
+
+    QString m_folder;
+    int m_keep = kDefaultKeep;
+    QString m_error;
+};

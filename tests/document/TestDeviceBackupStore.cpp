@@ -1,0 +1,153 @@
+// The automatic device backups: file names per device and time, owner-only files, the
+// newest N kept per device, listing newest first, and failures reported.
+#include "document/CDeviceBackupStore.h"
+#include "gateway/AdrIoCodes.h"
+#include "gateway/CAdrInputOutput.h"
+#include "model/CAdrData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CAdrData Book(const QString& name)
+{
+    CAdrData d;
+    CAdrMemberAioFax f;
+    f.SetID(7);
+    f.SetName(name);
+    f.SetNumber(u"555"_s);
+    d.PutAioFax(&f);
+    CAdrMemberAioServer s;
+    s.SetID(2);
+    s.SetName(u"Scans"_s);
+    s.SetLoginPassword(u"pw"_s);
+    d.PutAioServer(&s);
+    return d;
+}
+
+const QDateTime kT0(QDate(2026, 3, 29), QTime(0, 59, 58, 5), Qt::UTC);
+
+} // namespace
+
+class TestDeviceBackupStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void savesPrivateFileThatRestores()
+    {
+        QTemporaryDir tmp;
+        const QString folder = tmp.filePath(u"data/backups"_s);
+        CDeviceBackupStore store(folder);
+        QString path;
+        QCOMPARE(store.Save(1, u"192.168.1.20"_s, Book(u"Alice"_s), &path, kT0), IO_OK);
+        QCOMPARE(QFileInfo(path).absolutePath(), QDir(folder).absolutePath());
+        QCOMPARE(QFileInfo(path).fileName(), u"net-192.168.1.20@20260329T005958005.sbk"_s);
+        QCOMPARE((QFile::permissions(path) & 0x0077).toInt(), 0);
+        QCOMPARE((QFile::permissions(folder) & 0x0077).toInt(), 0);
+
+        const auto entries = store.List();
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.at(0).path, path);
+        QCOMPARE(entries.at(0).connection, 1);
+        QCOMPARE(entries.at(0).address, u"192.168.1.20"_s);
+        QCOMPARE(entries.at(0).time, kT0);
+
+        CAdrData restored;
+        QCOMPARE(CAdrInputOutput(0x409).RestoreFrom(&restored, path), IO_OK);
+        const CAdrData expected = Book(u"Alice"_s);
+        QVERIFY(restored.IsEqualAioFaxBook(&expected));
+        QVERIFY(restored.IsEqualAioServerBook(&expected));
+    }
+
+    void deviceNames_data()
+    {
+        QTest::addColumn<int>("connection");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("usb") << 0 << QString();
+        QTest::newRow("ipv6 with port") << 1 << u"[fe80::1%eth0]:9100"_s;
+        QTest::newRow("host name") << 1 << u"printer.example.org"_s;
+        QTest::newRow("path characters") << 1 << u"../../etc/x y@z"_s;
+    }
+
+    // Any address gives one file inside the folder and reads back unchanged.
+    void deviceNames()
+    {
+        QFETCH(int, connection);
+        QFETCH(QString, address);
+        QTemporaryDir tmp;
+        CDeviceBackupStore store(tmp.path());
+        QString path;
+        QCOMPARE(store.Save(connection, address, Book(u"A"_s), &path, kT0), IO_OK);
+        QCOMPARE(QFileInfo(path).absolutePath(), QDir(tmp.path()).absolutePath());
+        const auto entries = store.List(connection, address);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.at(0).connection, connection);
+        QCOMPARE(entries.at(0).address, address);
+    }
+
+    // The newest `keep` per device stay; other devices' backups are left alone; a second
+    // backup in the same millisecond gets a name of its own.
+    void keepsNewestPerDevice()
+    {
+        QTemporaryDir tmp;
+        CDeviceBackupStore store(tmp.path(), 3);
+        QCOMPARE(store.Save(1, u"10.0.0.9"_s, Book(u"Other"_s), nullptr, kT0), IO_OK);
+        QStringList written;
+        for (int i = 0; i < 5; ++i) {
+            QString path;
+            QCOMPARE(store.Save(1, u"10.0.0.1"_s, Book(u"B%1"_s.arg(i)), &path, kT0.addSecs(60 * i)), IO_OK);
+            written.prepend(path);
+        }
+        QString twin;
+        QCOMPARE(store.Save(1, u"10.0.0.1"_s, Book(u"Twin"_s), &twin, kT0.addSecs(60 * 4)), IO_OK);
+        QVERIFY(!written.contains(twin));
+
+        const auto mine = store.List(1, u"10.0.0.1"_s);
+        QCOMPARE(mine.size(), 3);
+        QCOMPARE(mine.at(0).path, twin);
+        QCOMPARE(mine.at(1).path, written.at(0));
+        QCOMPARE(mine.at(2).path, written.at(1));
+        QVERIFY(!QFile::exists(written.at(2)));
+        QCOMPARE(store.List(1, u"10.0.0.9"_s).size(), 1);
+        QCOMPARE(store.List().size(), 4);
+    }
+
+    void foreignFilesAreNotListed()
+    {
+        QTemporaryDir tmp;
+        for (const QString& name : {u"notes.txt"_s, u"x@20260101T000000000.sbk"_s, u"net-a@2026.sbk"_s})
+            QVERIFY(QFile(tmp.filePath(name)).open(QIODevice::WriteOnly));
+        QVERIFY(CDeviceBackupStore(tmp.path()).List().isEmpty());
+    }
+
+    void failuresAreReported()
+    {
+        QTemporaryDir tmp;
+        // A file where the folder should be.
+        const QString blocked = tmp.filePath(u"blocked"_s);
+        QVERIFY(QFile(blocked).open(QIODevice::WriteOnly));
+        CDeviceBackupStore store(blocked + u"/backups"_s);
+        QString path = u"unchanged"_s;
+        QCOMPARE(store.Save(1, u"10.0.0.1"_s, Book(u"A"_s), &path, kT0), IO_E_WRITE);
+        QVERIFY(!store.ErrorString().isEmpty());
+        QCOMPARE(path, u"unchanged"_s);
+        QCOMPARE(store.Save(1, u"10.0.0.1"_s, ABIF_DATA(nullptr), &path, kT0), IO_E_ARGUMENT);
+    }
+
+    void defaultFolderIsInTheDataHome()
+    {
+        QVERIFY(qEnvironmentVariableIsSet("XDG_DATA_HOME") ||
+                CDeviceBackupStore::DefaultFolder().startsWith(QDir::homePath() + u"/.local/share/"_s));
+        QVERIFY(CDeviceBackupStore::DefaultFolder().endsWith(u"/device-backups"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDeviceBackupStore)
+#include "TestDeviceBackupStore.moc"
