@@ -13,6 +13,7 @@
 #include "document/CDeviceCallRunner.h"
 #include "document/CommandIds.h"
 #include "gateway/CAdrInputOutput.h"
+#include "resources/icons/AbeIcons.h"
 #include "app/FileCommandDialogs.h"
 #include "app/LibraryDialogs.h"
 #include "distribution/DistributionCommand.h"
@@ -68,6 +69,8 @@ CAddressEditorApp::CAddressEditorApp(int& argc, char** argv) : QApplication(argc
     setApplicationVersion(QStringLiteral(ABE_VERSION));
     // Ties the window to the installed desktop entry (its name and icon in the task switcher).
     setDesktopFileName(QStringLiteral("org.korvap2.addressbookeditor"));
+    // Every window without its own picture (password, connection dialogs) shows the program's.
+    setWindowIcon(abe::icons::Icon(abe::icons::App));
 }
 
 CAddressEditorApp::~CAddressEditorApp()

@@ -78,7 +78,7 @@ bool AskDevicePasswordDialog(QWidget* parent, QString& password)
 
 bool ChooseImportFileDialog(QWidget* parent, QString& path)
 {
-    QFileDialog dlg(parent ? parent : dialogParent(), QString(), QString(), FileDialogFilter(kCsvFilter));
+    QFileDialog dlg(parent ? parent : dialogParent(), QString(), FileDialogFolder(path), FileDialogFilter(kCsvFilter));
     dlg.setObjectName(u"ImportFileDialog"_s);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
@@ -86,6 +86,7 @@ bool ChooseImportFileDialog(QWidget* parent, QString& path)
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return false;
     path = dlg.selectedFiles().constFirst();
+    RememberFileDialogChoice(path);
     return true;
 }
 

@@ -408,22 +408,30 @@ quint16 CAddressEditorDoc::RunSaveAsDialog(const CAdrData* data)
     const QString path = m_ui->ChoosePcFaxSavePath(m_strPcFaxPath);
     if (path.isEmpty())
         return kResultCancelled;
+    m_strTriedPath = path;
     const quint16 result = m_io->WritePcFaxFile(data, path);
     if (result == kResultOk)
         m_strPcFaxPath = path;
     return result;
 }
 
+void CAddressEditorDoc::ReportPcFaxWriteFailure()
+{
+    const QString& path = m_strTriedPath.isEmpty() ? m_strPcFaxPath : m_strTriedPath;
+    m_ui->MessageDetail(61315, FileDetail(path, kResultNoData, true));
+}
+
 void CAddressEditorDoc::SavePcFaxBook()
 {
     CAdrData w;
     m_history.CopyCurrent(&w);
+    m_strTriedPath = m_strPcFaxPath;
     const quint16 result = m_strPcFaxPath.isEmpty() ? RunSaveAsDialog(&w) : m_io->UpdatePcFaxFile(&w, m_strPcFaxPath);
     if (result == kResultOk) {
         m_bPcFaxModified = 0;
         ApplySavedPcFaxBook(&w);
     } else if (result != kResultCancelled) {
-        m_ui->Message(61315);
+        ReportPcFaxWriteFailure();
     }
 }
 
@@ -436,7 +444,7 @@ void CAddressEditorDoc::SavePcFaxBookAs()
         m_bPcFaxModified = 0;
         ApplySavedPcFaxBook(&w);
     } else if (result != kResultCancelled) {
-        m_ui->Message(61315);
+        ReportPcFaxWriteFailure();
     }
 }
 
@@ -473,11 +481,12 @@ void CAddressEditorDoc::SaveAll()
     CAdrData b;
     b.CopyKindsFrom(&a, ADR_ALL);
 
+    m_strTriedPath = m_strPcFaxPath;
     const quint16 p = m_strPcFaxPath.isEmpty() ? RunSaveAsDialog(&a) : m_io->UpdatePcFaxFile(&a, m_strPcFaxPath);
     if (p == kResultOk)
         m_bPcFaxModified = 0;
     else if (p != kResultCancelled)
-        m_ui->Message(61315);
+        ReportPcFaxWriteFailure();
 
     const quint16 d = WritePrinterPart(&a);
     if (d == kResultOk)

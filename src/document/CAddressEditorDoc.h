@@ -181,6 +181,9 @@ public:
     std::vector<_COLUMNDATA> m_columnData;
     AdrTransferSource m_clipBook;
 
+    // The detail line of a file message: "book.sad: not a PC Fax Address Book file".
+    static QString FileDetail(const QString& path, quint16 result, bool writing);
+
 private:
     struct ConnectionGroup
     {
@@ -196,6 +199,9 @@ private:
 
     void BuildDefaultColumns();
     quint16 RunSaveAsDialog(const CAdrData* data);
+    // The message of a PC fax book that could not be written, naming the file.
+    void ReportPcFaxWriteFailure();
+
     void CopyCurrentAfterOfferingSave(CAdrData* out);
     bool UseLargestPolicy() const;
     // The PC fax book of `w` becomes the book as saved in its file (one history step) and is shown.
@@ -230,6 +236,7 @@ private:
     QString m_strPcFaxPath;
     // Start-up got as far as opening the PC fax book, so the path is worth keeping.
     bool m_bPcFaxPathSettled = false;
+    QString m_strTriedPath; // the file of the last PC fax write, for its failure message
     abe::CQuickSettingState m_quickState; // its share list is unused: the history keeps it
     int m_bVistaOrLater = 1;
     int m_nConnectType = -1;

@@ -12,6 +12,11 @@
 #include "model/AdrCodes.h"
 #include "model/CAdrSubComm.h"
 
+#include "resources/StringTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -175,6 +180,25 @@ bool CAddressEditorDoc::IsFileCommandEnabled(int id, bool* handled) const
     }
 }
 
+QString CAddressEditorDoc::FileDetail(const QString& path, quint16 result, bool writing)
+{
+    constexpr quint16 kCorrupt = 14;
+    constexpr int kDetail = 2702;
+    constexpr int kNotABook = 2703;
+    constexpr int kUnreadable = 2704;
+    constexpr int kMissing = 2705;
+    constexpr int kUnwritable = 2706;
+    const QFileInfo file(path);
+    int reason = writing ? kUnwritable : kUnreadable;
+    if (!writing && !file.exists())
+        reason = kMissing;
+    else if (!writing && result == kCorrupt)
+        reason = kNotABook;
+    else if (!writing && file.isReadable() && result != kOk)
+        reason = kNotABook;
+    return abe::FormatStr(kDetail, {QDir::toNativeSeparators(path), abe::Str(reason)});
+}
+
 void CAddressEditorDoc::OnNewPcFaxFile()
 {
     if (m_bPcFaxModified && m_ui->Message(kAskNewPcFax, abe::MsgButtons::YesNo, abe::MsgIcon::Question) != abe::IDYES)
@@ -202,11 +226,12 @@ void CAddressEditorDoc::OnOpenPcFaxFile()
     if (path.isEmpty())
         return;
 
+    const QString chosen = path;
     const quint16 result = m_io->OpenPcFaxFile(&w, path, false);
     if (result == kCancelled)
         return;
     if (result != kOk || path.isEmpty()) {
-        m_ui->Message(kCannotRead);
+        m_ui->MessageDetail(kCannotRead, FileDetail(path.isEmpty() ? chosen : path, result, false));
         return;
     }
     m_strPcFaxPath = path;
