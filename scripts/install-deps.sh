@@ -11,6 +11,7 @@ PACKAGES=(
     libsnmp-dev snmpd snmp
     samba smbclient acl libacl1-dev pkexec policykit-1
     xvfb xauth desktop-file-utils iproute2 procps
+    qt6-svg-dev appstream dpkg-dev file binutils
     python3-vobject poppler-utils
     ansible-core
 )
@@ -31,14 +32,21 @@ fi
 echo "Installing: ${missing[*]}"
 # Keep package scripts from starting smbd or snmpd on the machine's interfaces: the tests
 # start their own, on loopback only.
-policy=/usr/sbin/policy-rc.d
+policy=${ABE_POLICY_RC_D:-/usr/sbin/policy-rc.d}
 placed_policy=0
 if [ ! -e "$policy" ]; then
     printf '#!/bin/sh\nexit 101\n' | "${SUDO[@]}" tee "$policy" >/dev/null
     "${SUDO[@]}" chmod 755 "$policy"
     placed_policy=1
 fi
-cleanup() { [ "$placed_policy" = 1 ] && "${SUDO[@]}" rm -f "$policy"; }
+# The script's status stays the install's: the trap must not replace it with its own.
+cleanup() {
+    local status=$?
+    if [ "$placed_policy" = 1 ]; then
+        "${SUDO[@]}" rm -f "$policy" || true
+    fi
+    exit "$status"
+}
 trap cleanup EXIT
 
 export DEBIAN_FRONTEND=noninteractive

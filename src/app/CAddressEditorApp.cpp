@@ -1,5 +1,6 @@
 #include "app/CAddressEditorApp.h"
 
+#include "app/AppPaths.h"
 #include "app/CABECommandLineInfo.h"
 #include "app/CDeviceProgress.h"
 #include "app/CDocumentUi.h"
@@ -12,6 +13,7 @@
 #include "document/CDeviceCallRunner.h"
 #include "document/CommandIds.h"
 #include "gateway/CAdrInputOutput.h"
+#include "resources/icons/AbeIcons.h"
 #include "app/FileCommandDialogs.h"
 #include "app/LibraryDialogs.h"
 #include "distribution/DistributionCommand.h"
@@ -20,6 +22,7 @@
 #include "scansetup/CQuickSettingFile.h"
 #include "scansetup/CScanShare.h"
 #include "scansetup/CShareSystemReal.h"
+#include "scansetup/IElevatedHelper.h"
 #include "views/CDocumentFrameAdapter.h"
 #include "views/CMainFrame.h"
 
@@ -42,7 +45,7 @@ constexpr int kRestoreTimeoutMs = 5000;
 void loadLanguage(abe::LanguageChoice& language, bool& loaded)
 {
     language = abe::ChooseLanguage();
-    loaded = abe::InstallTranslation(language.code, QCoreApplication::applicationDirPath());
+    loaded = abe::InstallTranslation(language.code, abe::AppDataFolders().translations);
 }
 
 bool hasArg(int argc, char** argv, const char* name)
@@ -64,6 +67,10 @@ void printLine(const QString& text, FILE* stream = stdout)
 CAddressEditorApp::CAddressEditorApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationVersion(QStringLiteral(ABE_VERSION));
+    // Ties the window to the installed desktop entry (its name and icon in the task switcher).
+    setDesktopFileName(QStringLiteral("org.korvap2.addressbookeditor"));
+    // Every window without its own picture (password, connection dialogs) shows the program's.
+    setWindowIcon(abe::icons::Icon(abe::icons::App));
 }
 
 CAddressEditorApp::~CAddressEditorApp()
@@ -160,7 +167,15 @@ bool CAddressEditorApp::CreateMainFrame()
     m_shareSystem = std::make_unique<abe::CShareSystemReal>();
     m_scanShare = std::make_unique<abe::CScanShare>(*m_shareSystem, *m_ui);
     m_shareOps = std::make_unique<abe::CDocShareOps>(*m_scanShare, *m_ui);
-    m_stateFile = std::make_unique<abe::CQuickSettingFile>(*m_ui);
+    // A desktop user outside the usershare folder's group reads the share list through the helper.
+    if (m_shareOps->NeedsElevation()) {
+        m_shareSystem->SetShareListFallback([this](QList<abe::ShareInfo>& shares) {
+            abe::IElevatedHelper* helper = m_shareOps->Helper();
+            return helper && helper->ListShares(shares) == 0;
+        });
+    }
+    m_stateFile = std::make_unique<abe::CQuickSettingFile>(*m_ui, abe::CQuickSettingFile::GetStateFolder(),
+                                                           m_userInfo->GetStateFileKey());
     m_backups = std::make_unique<CDeviceBackupStore>(QString(), m_userInfo->GetDeviceWriteGuards().backupsKept);
     m_ui->SetBackupStore(m_backups.get());
     m_runner = std::make_unique<abe::CDeviceCallRunner>();

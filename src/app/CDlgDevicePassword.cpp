@@ -15,6 +15,9 @@ namespace {
 constexpr int kDialogId = 900;
 constexpr int kPassword = 152;
 constexpr int kCaption = 57344;
+constexpr int kAsksAtAddress = 2010;
+constexpr int kAsksOverUsb = 2011;
+constexpr int kRefused = 2012;
 // The library takes at most 255 bytes of UTF-8; 63 characters fit in any encoding.
 constexpr int kMaxLength = 63;
 } // namespace
@@ -24,6 +27,10 @@ CDlgDevicePassword::CDlgDevicePassword(QWidget* parent) : QDialog(parent)
     setObjectName(u"CDlgDevicePassword"_s);
     setWindowTitle(abe::Str(kCaption));
 
+    m_request = new QLabel(this);
+    m_request->setObjectName(u"requestText"_s);
+    m_request->setWordWrap(true);
+    m_request->hide();
     auto* text = new QLabel(abe::DlgStr(kDialogId, 65535), this);
     text->setWordWrap(true);
     m_editPassword = new QLineEdit(this);
@@ -40,6 +47,7 @@ CDlgDevicePassword::CDlgDevicePassword(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgDevicePassword::reject);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_request);
     layout->addWidget(text);
     layout->addLayout(form);
     layout->addWidget(buttons);
@@ -49,6 +57,15 @@ CDlgDevicePassword::CDlgDevicePassword(QWidget* parent) : QDialog(parent)
 CDlgDevicePassword::~CDlgDevicePassword()
 {
     m_editPassword->clear();
+}
+
+void CDlgDevicePassword::SetRequest(const QString& address, bool retry)
+{
+    QString text = address.isEmpty() ? abe::Str(kAsksOverUsb) : abe::FormatStr(kAsksAtAddress, {address});
+    if (retry)
+        text = abe::Str(kRefused) + u'\n' + text;
+    m_request->setText(text);
+    m_request->show();
 }
 
 QString CDlgDevicePassword::TakePassword()

@@ -1,6 +1,7 @@
 #include "app/CDocumentUi.h"
 
 #include "app/CMessageBoxPrompt.h"
+#include "app/ExternalOpen.h"
 #include "app/LibraryDialogs.h"
 #include "app/connection/ConnectionDialogs.h"
 #include "dialogs/CDlgAioEmailEditGroup.h"
@@ -30,27 +31,33 @@ constexpr int kPcFaxSuffix = 61249;
 constexpr int kBackupFilter = 61312;
 constexpr int kBackupSuffix = 61313;
 
+QString Chosen(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().first();
+    abe::RememberFileDialogChoice(path);
+    return path;
+}
+
 QString SaveFile(QWidget* parent, const QString& current, int filter, int suffix)
 {
-    QFileDialog dialog(parent, QString(), current, CDocumentUi::FileFilter(filter));
+    QFileDialog dialog(parent, QString(), abe::FileDialogFolder(current), CDocumentUi::FileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(abe::Str(suffix));
     if (!current.isEmpty())
         dialog.selectFile(current);
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                   : QString();
+    return Chosen(dialog);
 }
 
 QString OpenFile(QWidget* parent, const QString& current, int filter, int suffix)
 {
-    QFileDialog dialog(parent, QString(), current.isEmpty() ? QString() : QFileInfo(current).absolutePath(),
-                       CDocumentUi::FileFilter(filter));
+    QFileDialog dialog(parent, QString(), abe::FileDialogFolder(current), CDocumentUi::FileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(abe::Str(suffix));
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                   : QString();
+    return Chosen(dialog);
 }
 
 } // namespace
@@ -74,6 +81,11 @@ QString CDocumentUi::FileFilter(int stringId)
 int CDocumentUi::Message(int stringId, abe::MsgButtons buttons, abe::MsgIcon icon, const QStringList& args)
 {
     return CMessageBoxPrompt(Parent()).Message(stringId, buttons, icon, args);
+}
+
+int CDocumentUi::MessageDetail(int stringId, const QString& detail, abe::MsgButtons buttons, abe::MsgIcon icon)
+{
+    return CMessageBoxPrompt(Parent()).MessageDetail(stringId, detail, buttons, icon);
 }
 
 int CDocumentUi::MessageText(const QString& text, abe::MsgButtons buttons, abe::MsgIcon icon)
@@ -166,12 +178,12 @@ QString CDocumentUi::ChoosePcFaxOpenPath(const QString& currentPath)
 
 bool CDocumentUi::RunConnectionDialog(abe::ConnectionChoice& choice)
 {
-    return abe::RunConnectionDialog(&m_userInfo, this, Parent(), choice);
+    return abe::RunConnectionDialog(&m_userInfo, this, Parent(), choice, [](int topic) { abe::OpenHelpTopic(topic); });
 }
 
 bool CDocumentUi::RunIpAddressDialog(QString& address)
 {
-    return abe::RunIpAddressDialog(&m_userInfo, this, Parent(), address);
+    return abe::RunIpAddressDialog(&m_userInfo, this, Parent(), address, [](int topic) { abe::OpenHelpTopic(topic); });
 }
 
 void CDocumentUi::RunConnectCaution(bool& suppress)

@@ -36,6 +36,7 @@ public:
 
     int Message(int stringId, abe::MsgButtons buttons, abe::MsgIcon icon, const QStringList& args) override;
     int MessageText(const QString& text, abe::MsgButtons buttons, abe::MsgIcon icon) override;
+    int MessageDetail(int stringId, const QString& detail, abe::MsgButtons buttons, abe::MsgIcon icon) override;
 
     bool EditAioFax(const CAdrData& snapshot, CAdrMemberAioFax& record, QList<quint16>& groupIds) override;
     bool EditAioEmail(const CAdrData& snapshot, CAdrMemberAioEmail& record, QList<quint16>& groupIds) override;

@@ -63,6 +63,14 @@ int CMessageBoxPrompt::Message(int stringId, abe::MsgButtons buttons, abe::MsgIc
     return MessageText(abe::FormatStr(stringId, args), buttons, icon);
 }
 
+int CMessageBoxPrompt::MessageDetail(int stringId, const QString& detail, abe::MsgButtons buttons,
+                                     abe::MsgIcon icon)
+{
+    QMessageBox box(messageIcon(icon), abe::Str(kCaption), abe::Str(stringId), standardButtons(buttons), m_parent);
+    box.setInformativeText(detail);
+    return answerOf(box.exec());
+}
+
 int CMessageBoxPrompt::MessageText(const QString& text, abe::MsgButtons buttons, abe::MsgIcon icon)
 {
     QMessageBox box(messageIcon(icon), abe::Str(kCaption), text, standardButtons(buttons), m_parent);

@@ -1,6 +1,7 @@
 #include "app/CUserInfo.h"
 
 #include "resources/StringTable.h"
+#include "scansetup/CQuickSettingFile.h"
 
 #include <QSettings>
 #include <QtEndian>
@@ -310,6 +311,12 @@ bool CUserInfo::SetLastFileName(const QString& path) const
 int CUserInfo::GetDebugFlag() const
 {
     return ReadInt(kDebugFlag, 0);
+}
+
+QString CUserInfo::GetStateFileKey() const
+{
+    const QString key = Read(QString::fromLatin1(abe::CQuickSettingFile::kEncodingKeySetting)).toString();
+    return key.isEmpty() ? abe::CQuickSettingFile::DefaultEncodingKey() : key;
 }
 
 QString CUserInfo::GetMachineLanguage() const

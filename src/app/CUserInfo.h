@@ -71,6 +71,9 @@ public:
     };
     DeviceWriteGuards GetDeviceWriteGuards() const;
     bool SetDeviceWriteGuards(const DeviceWriteGuards& guards) const;
+    // The encoding word of the quick-setting state file ("StateFileKey"); the built-in word
+    // when none is set, so that files written before stay readable.
+    QString GetStateFileKey() const;
 
     // The machine-wide language value, empty when absent.
     QString GetMachineLanguage() const;

@@ -1,5 +1,6 @@
 #include "app/Language.h"
 
+#include "app/AppPaths.h"
 #include "app/CUserInfo.h"
 
 #include <QCoreApplication>
@@ -72,9 +73,11 @@ bool InstallTranslation(const QString& code, const QString& dir)
     if (!app)
         return false;
     auto translator = std::make_unique<QTranslator>(app);
-    if (!translator->load(TranslationFileName(code, dir)))
+    const QString file = TranslationFileName(code, dir);
+    if (!translator->load(file))
         return false;
     QCoreApplication::installTranslator(translator.release());
+    qCInfo(lcFiles).noquote() << "translation" << file;
 
     // Qt's own texts (standard buttons) follow when the system has them; nothing if not.
     if (const Known* k = find(code); k && k->language != QLocale::English) {

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QThread>
 
+#include <array>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -62,6 +63,13 @@ bool CopyUtf8(const QString& text, char* out, std::size_t cap)
 bool AskDevicePasswordDialog(QWidget* parent, QString& password)
 {
     CDlgDevicePassword dlg(parent ? parent : dialogParent());
+    // The library says, while it asks, which device wants the password and whether the one
+    // offered before was refused.
+    int method = 0;
+    int retry = 0;
+    std::array<char, 512> address{};
+    if (Abif_GetPasswordRequest(&method, address.data(), address.size(), &retry) == ABIF_OK)
+        dlg.SetRequest(method == ABIF_CONNECT_USB ? QString() : QString::fromUtf8(address.data()), retry != 0);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     password = dlg.TakePassword();
@@ -70,7 +78,7 @@ bool AskDevicePasswordDialog(QWidget* parent, QString& password)
 
 bool ChooseImportFileDialog(QWidget* parent, QString& path)
 {
-    QFileDialog dlg(parent ? parent : dialogParent(), QString(), QString(), FileDialogFilter(kCsvFilter));
+    QFileDialog dlg(parent ? parent : dialogParent(), QString(), FileDialogFolder(path), FileDialogFilter(kCsvFilter));
     dlg.setObjectName(u"ImportFileDialog"_s);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
@@ -78,6 +86,7 @@ bool ChooseImportFileDialog(QWidget* parent, QString& path)
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return false;
     path = dlg.selectedFiles().constFirst();
+    RememberFileDialogChoice(path);
     return true;
 }
 

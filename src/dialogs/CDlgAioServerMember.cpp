@@ -9,6 +9,7 @@
 #include "model/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "scansetup/CScanSetupContext.h"
+#include "scansetup/CScanShare.h"
 #include "scansetup/SecretText.h"
 
 #include <QCheckBox>
@@ -67,7 +68,8 @@ CDlgAioServerMember::CDlgAioServerMember(const CAdrData& snapshot, CAdrMemberAio
       m_scanSetup(scanSetup)
 {
     setObjectName(QStringLiteral("CDlgAioServerMember"));
-    m_bSetupAvailable = m_scanSetup && m_scanSetup->IsAvailable();
+    const int unavailable = m_scanSetup ? m_scanSetup->UnavailableReason() : 0;
+    m_bSetupAvailable = m_scanSetup && unavailable == 0;
 
     auto* typeRow = new QWidget(this);
     m_smb = new QRadioButton(abe::DlgStr(kDialog, 1060), typeRow);
@@ -76,6 +78,9 @@ CDlgAioServerMember::CDlgAioServerMember(const CAdrData& snapshot, CAdrMemberAio
     m_ftp->setObjectName(QStringLiteral("ftpRadio"));
     m_wizardButton = new QPushButton(abe::DlgStr(kDialog, 1062), typeRow);
     m_wizardButton->setObjectName(QStringLiteral("wizardButton"));
+    // A disabled wizard says what this computer lacks for it.
+    if (unavailable != 0)
+        m_wizardButton->setToolTip(abe::Str(unavailable));
     // The wizard's later share operations ask for administrator rights.
     if (m_scanSetup && m_scanSetup->vistaOrLater)
         m_wizardButton->setIcon(style()->standardIcon(QStyle::SP_VistaShield));
@@ -304,6 +309,13 @@ bool CDlgAioServerMember::TargetExists(quint16 id) const
 bool CDlgAioServerMember::ConfirmSave()
 {
     // The entry keeps its shared folder only while the wizard's five values stand unchanged.
-    m_share.SetServerID(WizardValuesUnchanged() ? m_record.GetID() : 0);
+    const bool linked = WizardValuesUnchanged();
+    // A linked folder is shared under this name after the save: it must be one sharing takes.
+    if (linked && m_share.GetAutoShare() != 0 && !abe::CScanShare::IsShareableName(m_shareName->text())) {
+        m_prompt.Message(2100, abe::MsgButtons::Ok, abe::MsgIcon::Warning);
+        FocusField(m_shareName);
+        return false;
+    }
+    m_share.SetServerID(linked ? m_record.GetID() : 0);
     return true;
 }

@@ -106,13 +106,15 @@ void CDlgExportFrom::OnBrowse()
     if (m_chooser) {
         path = m_chooser();
     } else {
-        QFileDialog dialog(this);
+        QFileDialog dialog(this, QString(), abe::FileDialogFolder(m_fileEdit->text()));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(abe::Str(61276));
         dialog.setNameFilter(QtFilter(abe::Str(61274)));
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             path = dialog.selectedFiles().constFirst();
+            abe::RememberFileDialogChoice(path);
+        }
     }
     if (!path.isEmpty())
         m_fileEdit->setText(path);

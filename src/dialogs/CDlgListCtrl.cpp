@@ -1,5 +1,7 @@
 #include "dialogs/CDlgListCtrl.h"
 
+#include "dialogs/CElidedTipDelegate.h"
+
 #include "model/AdrFormat.h"
 #include "model/NameOrder.h"
 #include "resources/StringTable.h"
@@ -26,6 +28,7 @@ CDlgListCtrl::CDlgListCtrl(QWidget* parent) : QTreeWidget(parent)
     header()->setSortIndicatorShown(true);
     header()->setStretchLastSection(true);
     connect(header(), &QHeaderView::sectionClicked, this, &CDlgListCtrl::HeaderClick);
+    CElidedTipDelegate::Install(this);
 }
 
 void CDlgListCtrl::SetupColumns(bool idColumn, const QString& nameTitle, int idWidth, int nameWidth)

@@ -24,31 +24,40 @@ int CDlgMultiLineEdit::CountedLength(const QString& text) const
     return m_lineBreakCountsTwo ? n + int(text.count(u'\n')) : n;
 }
 
+void CDlgMultiLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    AsUserInput([&] { QPlainTextEdit::keyPressEvent(event); });
+}
+
+void CDlgMultiLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    AsUserInput([&] { QPlainTextEdit::inputMethodEvent(event); });
+}
+
+void CDlgMultiLineEdit::insertFromMimeData(const QMimeData* source)
+{
+    AsUserInput([&] { QPlainTextEdit::insertFromMimeData(source); });
+}
+
 void CDlgMultiLineEdit::Enforce()
 {
     if (m_enforcing)
         return;
     const QString text = toPlainText();
-    if (m_maxLength < 0 || CountedLength(text) <= m_maxLength) {
+    // The limit governs typing and pasting. A text set from outside (a record's own) is shown
+    // and kept whole, even past the limit; editing such a text may shorten it, never lengthen it.
+    const int counted = CountedLength(text);
+    if (m_maxLength < 0 || counted <= m_maxLength || !m_userInput || counted <= CountedLength(m_lastAccepted)) {
         m_lastAccepted = text;
         Q_EMIT EditChanged();
         return;
     }
-    // Input beyond the limit is refused, as a limited edit refuses typing; a text set from
-    // outside is cut to the limit.
-    QString kept = m_lastAccepted;
-    if (CountedLength(kept) > m_maxLength || !hasFocus()) {
-        kept = text;
-        while (!kept.isEmpty() && CountedLength(kept) > m_maxLength)
-            kept.chop(1);
-    }
     m_enforcing = true;
-    const int position = std::min(textCursor().position(), int(kept.size()));
-    setPlainText(kept);
+    const int position = std::min(textCursor().position(), int(m_lastAccepted.size()));
+    setPlainText(m_lastAccepted);
     QTextCursor cursor = textCursor();
     cursor.setPosition(position);
     setTextCursor(cursor);
     m_enforcing = false;
-    m_lastAccepted = kept;
     Q_EMIT EditChanged();
 }

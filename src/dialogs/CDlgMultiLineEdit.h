@@ -4,6 +4,7 @@
 
 // A multi-line edit with a length limit, where Enter makes a new line and Tab moves on.
 // With `lineBreakCountsTwo` each line break counts as the two characters it takes on the device.
+// The limit stops typing and pasting; a text set from outside is kept whole.
 class CDlgMultiLineEdit : public QPlainTextEdit
 {
     Q_OBJECT
@@ -17,11 +18,25 @@ public:
 Q_SIGNALS:
     void EditChanged();
 
+protected:
+    // Typing, input methods, paste and drop: the input the limit governs.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
 private:
     void Enforce();
+    template <typename F> void AsUserInput(F&& f)
+    {
+        const bool was = m_userInput;
+        m_userInput = true;
+        f();
+        m_userInput = was;
+    }
 
     int m_maxLength = -1;
     bool m_lineBreakCountsTwo = false;
     QString m_lastAccepted;
     bool m_enforcing = false;
+    bool m_userInput = false;
 };

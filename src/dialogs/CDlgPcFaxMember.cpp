@@ -46,8 +46,12 @@ CDlgPcFaxMember::CDlgPcFaxMember(const CAdrData& snapshot, CAdrMemberPcFax& reco
     AddField(abe::DlgStr(141, 65533), m_company);
     m_note = new CDlgMultiLineEdit(this);
     m_note->setObjectName(QStringLiteral("noteEdit"));
-    m_note->setPlainText(record.GetNote());
-    m_note->SetMaxLength(254);
+    // The record keeps CR LF line breaks; the edit shows them as its own line breaks, and each
+    // counts as the two characters it is stored as.
+    QString note = record.GetNote();
+    note.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    m_note->setPlainText(note);
+    m_note->SetMaxLength(254, true);
     m_note->setFixedHeight(m_note->fontMetrics().lineSpacing() * 4 + 12);
     AddField(abe::DlgStr(141, 65532), m_note);
     FinishFrame();
@@ -86,7 +90,9 @@ void CDlgPcFaxMember::WriteRecord(quint16)
     m_record.SetName(NameText());
     m_record.SetFaxNumber(m_number->text());
     m_record.SetCompany(m_company->text());
-    m_record.SetNote(m_note->toPlainText());
+    QString note = m_note->toPlainText();
+    note.replace(QChar(QChar::ParagraphSeparator), u'\n').replace(QChar(QChar::LineSeparator), u'\n');
+    m_record.SetNote(note.replace(u'\n', QStringLiteral("\r\n")));
     m_record.SetCommMode(0);
     m_record.SetUpdatedOn(QDateTime::currentSecsSinceEpoch());
 }

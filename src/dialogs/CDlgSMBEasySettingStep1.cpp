@@ -70,7 +70,12 @@ CDlgSMBEasySettingStep1::CDlgSMBEasySettingStep1(CDlgSMBEasySettingWizard& wizar
     shareRow->addWidget(shareNameLabel);
     shareRow->addWidget(m_shareName, 1);
     grid->addLayout(shareRow, 5, 0, 1, 2);
-    grid->setRowStretch(6, 1);
+    m_shareNameHint = new QLabel(this);
+    m_shareNameHint->setObjectName(QStringLiteral("shareNameHint"));
+    m_shareNameHint->setWordWrap(true);
+    m_shareNameHint->hide();
+    grid->addWidget(m_shareNameHint, 6, 0, 1, 2);
+    grid->setRowStretch(7, 1);
 
     connect(m_saveIn, &QLineEdit::textEdited, this, &CDlgSMBEasySettingStep1::OnSaveInEdited);
     connect(m_saveIn, &CDragEdit::Dropped, this, &CDlgSMBEasySettingStep1::OnSaveInEdited);
@@ -115,6 +120,9 @@ void CDlgSMBEasySettingStep1::Refresh()
     m_autoShare->setEnabled(p.autoShareEnabled);
     m_shareName->setEnabled(p.shareNameEnabled);
     m_shareName->setReadOnly(p.shareNameReadOnly);
+    const int hint = m_wizard.Core().ShareNameHint();
+    m_shareNameHint->setText(hint != 0 ? abe::Str(hint) : QString());
+    m_shareNameHint->setVisible(hint != 0);
     Q_EMIT completeChanged();
 }
 

@@ -5,6 +5,7 @@
 class CDlgSMBEasySettingWizard;
 class CDragEdit;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -37,5 +38,6 @@ private:
     QPushButton* m_sharedBrowse = nullptr;
     QCheckBox* m_autoShare = nullptr;
     QLineEdit* m_shareName = nullptr;
-    int m_target = 0; // where the last accepted Next goes
+    QLabel* m_shareNameHint = nullptr; // the share-name rule, while the name breaks it
+    int m_target = 0;                  // where the last accepted Next goes
 };

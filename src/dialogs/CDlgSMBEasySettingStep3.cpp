@@ -1,5 +1,7 @@
 #include "dialogs/CDlgSMBEasySettingStep3.h"
 
+#include "dialogs/CElidedTipDelegate.h"
+
 #include "dialogs/CDlgSMBEasySettingWizard.h"
 #include "resources/StringTable.h"
 
@@ -24,6 +26,7 @@ CDlgSMBEasySettingStep3::CDlgSMBEasySettingStep3(CDlgSMBEasySettingWizard& wizar
     m_list->setHeaderLabels({abe::Str(107), abe::Str(108)});
     m_list->setColumnWidth(0, 150);
     m_list->setColumnWidth(1, 200);
+    CElidedTipDelegate::Install(m_list);
     auto* label = new QLabel(abe::DlgStr(186, 65535), this);
     label->setBuddy(m_list);
 
@@ -38,4 +41,6 @@ void CDlgSMBEasySettingStep3::initializePage()
     const auto rows = m_wizard.Core().Page3Rows();
     for (const auto& [item, setting] : rows)
         m_list->addTopLevelItem(new QTreeWidgetItem(QStringList{item, setting}));
+    // The item names are short: their column fits them, the settings get the rest.
+    m_list->resizeColumnToContents(0);
 }

@@ -1,27 +1,24 @@
 #include "dialogs/DlgIcons.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QStyle>
+#include "resources/icons/AbeIcons.h"
 
 namespace abe {
 
 QIcon DialogIcon(int resourceId)
 {
-    const QString path = QStringLiteral(":/icons/%1.png").arg(resourceId);
-    if (QFile::exists(path))
-        return QIcon(path);
-    QStyle* style = QApplication::style();
+    // The program's own pictures, the same as the tree and the toolbar show.
     switch (resourceId) {
     case 131:
-        return QIcon::fromTheme(QStringLiteral("printer"), style->standardIcon(QStyle::SP_ComputerIcon));
+        return icons::Icon(icons::PcFaxBook);
     case 132:
     case 173:
-        return QIcon::fromTheme(QStringLiteral("mail-message"), style->standardIcon(QStyle::SP_FileDialogContentsView));
+        return icons::Icon(icons::EMail);
     case 133:
-        return QIcon::fromTheme(QStringLiteral("printer"), style->standardIcon(QStyle::SP_DriveNetIcon));
+        return icons::Icon(icons::Fax);
+    case 135:
+        return icons::Icon(icons::Server);
     default:
-        return style->standardIcon(QStyle::SP_FileIcon);
+        return icons::Icon(icons::App);
     }
 }
 

@@ -47,7 +47,8 @@ CDlgDistAddAddress::CDlgDistAddAddress(const CDistDeviceList& list, abe::IUserPr
 
 void CDlgDistAddAddress::accept()
 {
-    const QString text = m_edtAddress->text();
+    // Kept in plain decimal: a padded part must neither reach another device nor hide a duplicate.
+    const QString text = abe::DecimalIPv4Address(m_edtAddress->text());
     if (text.isEmpty()) {
         m_address.clear();
         QDialog::accept();

@@ -1,5 +1,7 @@
 #include "distribution/CDlgDistribution.h"
 
+#include "dialogs/CElidedTipDelegate.h"
+
 #include "app/CUserInfo.h"
 #include "app/connection/CPreferenceDlg.h"
 #include "app/discovery/CDeviceSearchThread.h"
@@ -82,6 +84,7 @@ CDlgDistribution::CDlgDistribution(const CAdrData& data, CDistributionSender::Wr
     header->setSortIndicator(-1, Qt::AscendingOrder);
     for (int c = 0; c < CDistListModel::kColumnCount; ++c)
         m_lstDevices->setColumnWidth(c, kColumnWidths[c]);
+    CElidedTipDelegate::Install(m_lstDevices);
     QPalette palette = m_lstDevices->palette();
     palette.setBrush(QPalette::Inactive, QPalette::Highlight, palette.brush(QPalette::Active, QPalette::Highlight));
     palette.setBrush(QPalette::Inactive, QPalette::HighlightedText,

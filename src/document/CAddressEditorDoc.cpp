@@ -14,6 +14,7 @@
 #include "scansetup/CScanShare.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -38,6 +39,12 @@ constexpr quint16 kResultLoopFailure = 16;
 constexpr quint16 kResultStopped = 20;  // the user stopped waiting for the read
 constexpr quint16 kResultNoBackup = 21; // the backup before the write failed: nothing written
 constexpr int kBackupFailed = 2613;
+constexpr quint16 kResultNoAnswer = 17;
+// A failure whose message has been shown already.
+constexpr quint16 kResultReported = 18;
+
+constexpr int kMsgSaveOutcomeUnknown = 2201;
+constexpr int kMsgSaveNotApplied = 2202;
 
 // Saved-book sets of a save.
 constexpr quint16 kPrinterBooks = 0x0700;
@@ -159,7 +166,9 @@ CAddressEditorDoc::CAddressEditorDoc(Services services)
 CAddressEditorDoc::~CAddressEditorDoc()
 {
     m_userInfo.SetColumnData(m_columnOrder, m_columnData);
-    m_userInfo.SetLastFileName(m_strPcFaxPath);
+    // A start-up cancelled before the book was opened leaves the last file as it was.
+    if (m_bPcFaxPathSettled)
+        m_userInfo.SetLastFileName(m_strPcFaxPath);
 }
 
 void CAddressEditorDoc::BuildDefaultColumns()
@@ -188,6 +197,9 @@ bool CAddressEditorDoc::InitialLoad()
     m_strPcFaxPath = m_commandLine.PcFaxFile();
     if (m_strPcFaxPath.isEmpty())
         m_strPcFaxPath = m_userInfo.GetLastFileName();
+    // Kept absolute, so that a start from another folder opens the same file.
+    if (!m_strPcFaxPath.isEmpty())
+        m_strPcFaxPath = QFileInfo(m_strPcFaxPath).absoluteFilePath();
 
     const int conTypeSave = m_userInfo.GetConTypeSave();
     bool showDialog = false;
@@ -210,6 +222,7 @@ bool CAddressEditorDoc::InitialLoad()
 
     if (m_io->OpenPcFaxFile(&loaded, m_strPcFaxPath, true) != kResultOk)
         m_strPcFaxPath.clear();
+    m_bPcFaxPathSettled = true;
 
     // Snapshot 0: the first step starts from empty working data, so applying every book is the
     // whole load.
@@ -357,13 +370,37 @@ int CAddressEditorDoc::QueryCloseDocument()
         return 0;
     if (answer != abe::IDYES)
         return 1;
-    if (m_strPcFaxPath.isEmpty())
+    const bool onlySaveAs = m_strPcFaxPath.isEmpty();
+    if (onlySaveAs)
         SavePcFaxBookAs();
     else
         SaveAll();
+    if (!m_bPcFaxModified && !m_bPrinterModified)
+        return 1;
     // A save that failed or was cancelled keeps the window open, so the changes are not lost
-    // without the user saying No.
-    return (m_bPcFaxModified || m_bPrinterModified) ? 0 : 1;
+    // without the user saying No; the user is told which book and why.
+    ReportUnsavedOnClose(onlySaveAs);
+    return 0;
+}
+
+void CAddressEditorDoc::ReportUnsavedOnClose(bool onlySaveAsRan)
+{
+    const int books = m_bPcFaxModified && m_bPrinterModified ? 2004 : (m_bPcFaxModified ? 2002 : 2003);
+    QStringList reasons;
+    if (m_bPcFaxModified)
+        reasons << abe::Str(2009);
+    if (m_bPrinterModified) {
+        ConfigRecord config;
+        int reason = 2008;
+        if (onlySaveAsRan)
+            reason = 2005;
+        else if (m_nConnectType == 2 || m_nConnectType == -1)
+            reason = 2006;
+        else if (!m_userInfo.GetConfig(config) || config.deviceAccess == 0)
+            reason = 2007;
+        reasons << abe::Str(reason);
+    }
+    m_ui->Message(2001, abe::MsgButtons::Ok, abe::MsgIcon::Information, {abe::Str(books), reasons.join(u'\n')});
 }
 
 quint16 CAddressEditorDoc::RunSaveAsDialog(const CAdrData* data)
@@ -371,22 +408,30 @@ quint16 CAddressEditorDoc::RunSaveAsDialog(const CAdrData* data)
     const QString path = m_ui->ChoosePcFaxSavePath(m_strPcFaxPath);
     if (path.isEmpty())
         return kResultCancelled;
+    m_strTriedPath = path;
     const quint16 result = m_io->WritePcFaxFile(data, path);
     if (result == kResultOk)
         m_strPcFaxPath = path;
     return result;
 }
 
+void CAddressEditorDoc::ReportPcFaxWriteFailure()
+{
+    const QString& path = m_strTriedPath.isEmpty() ? m_strPcFaxPath : m_strTriedPath;
+    m_ui->MessageDetail(61315, FileDetail(path, kResultNoData, true));
+}
+
 void CAddressEditorDoc::SavePcFaxBook()
 {
     CAdrData w;
     m_history.CopyCurrent(&w);
+    m_strTriedPath = m_strPcFaxPath;
     const quint16 result = m_strPcFaxPath.isEmpty() ? RunSaveAsDialog(&w) : m_io->UpdatePcFaxFile(&w, m_strPcFaxPath);
     if (result == kResultOk) {
         m_bPcFaxModified = 0;
         ApplySavedPcFaxBook(&w);
     } else if (result != kResultCancelled) {
-        m_ui->Message(61315);
+        ReportPcFaxWriteFailure();
     }
 }
 
@@ -399,7 +444,7 @@ void CAddressEditorDoc::SavePcFaxBookAs()
         m_bPcFaxModified = 0;
         ApplySavedPcFaxBook(&w);
     } else if (result != kResultCancelled) {
-        m_ui->Message(61315);
+        ReportPcFaxWriteFailure();
     }
 }
 
@@ -436,11 +481,12 @@ void CAddressEditorDoc::SaveAll()
     CAdrData b;
     b.CopyKindsFrom(&a, ADR_ALL);
 
+    m_strTriedPath = m_strPcFaxPath;
     const quint16 p = m_strPcFaxPath.isEmpty() ? RunSaveAsDialog(&a) : m_io->UpdatePcFaxFile(&a, m_strPcFaxPath);
     if (p == kResultOk)
         m_bPcFaxModified = 0;
     else if (p != kResultCancelled)
-        m_ui->Message(61315);
+        ReportPcFaxWriteFailure();
 
     const quint16 d = WritePrinterPart(&a);
     if (d == kResultOk)
@@ -481,7 +527,9 @@ quint16 CAddressEditorDoc::WritePrinterPart(CAdrData* data)
     if (!m_userInfo.GetConfig(config) || config.deviceAccess == 0)
         return kResultCancelled;
     if (!(m_userInfo.GetDebugFlag() & 1)) {
-        const quint16 r = m_io->HasDeviceData() ? m_io->UpdateDevice(data) : m_io->ReadDevice(data);
+        quint16 r = m_io->HasDeviceData() ? m_io->UpdateDevice(data) : m_io->ReadDevice(data);
+        if (r == kResultNoAnswer)
+            r = ConfirmUnansweredSave(*data);
         if (r != kResultOk)
             return r;
     }
@@ -490,11 +538,31 @@ quint16 CAddressEditorDoc::WritePrinterPart(CAdrData* data)
     return kResultOk;
 }
 
+quint16 CAddressEditorDoc::ConfirmUnansweredSave(const CAdrData& sent)
+{
+    // The device may have saved the book although its answer was lost. Reading it again
+    // tells which, and makes what it holds the base of the next save.
+    CAdrData device;
+    if (m_io->ReadDevice(&device) != kResultOk) {
+        m_ui->Message(kMsgSaveOutcomeUnknown);
+        return kResultReported;
+    }
+    if (device.IsEqualAioFaxBook(&sent) && device.IsEqualAioEmailBook(&sent) && device.IsEqualAioServerBook(&sent) &&
+        device.IsEqualSubComm(&sent))
+        return kResultOk; // saved: `sent` is what the device holds
+    m_ui->Message(kMsgSaveNotApplied, abe::MsgButtons::Ok, abe::MsgIcon::Warning,
+                  {QString::number(device.GetRecordCount(ADR_AIOFAX)),
+                   QString::number(device.GetRecordCount(ADR_AIOEMAIL)),
+                   QString::number(device.GetRecordCount(ADR_AIOSERVER))});
+    return kResultReported;
+}
+
 void CAddressEditorDoc::ReportDeviceResult(quint16 code)
 {
     switch (code) {
     case kResultOk:
     case kResultCancelled:
+    case kResultReported:
         return;
     case kResultScannerBusy:
         m_ui->Message(135);

@@ -88,7 +88,12 @@ public:
     // --- Saving to the device ---
     void SavePrinterBook();
     quint16 WritePrinterPart(CAdrData* data);
+    // After an update whose answer was lost: reads the device and reports what it holds.
+    // 0 when it holds `sent` (the save took effect), otherwise a failure already reported.
+    quint16 ConfirmUnansweredSave(const CAdrData& sent);
     void ReportDeviceResult(quint16 code);
+    // After Yes to the close question: which book is still unsaved, and why.
+    void ReportUnsavedOnClose(bool onlySaveAsRan);
 
     // --- Connection ---
     quint16 ChooseConnection(bool showDialog, CAdrData* data);
@@ -176,6 +181,9 @@ public:
     std::vector<_COLUMNDATA> m_columnData;
     AdrTransferSource m_clipBook;
 
+    // The detail line of a file message: "book.sad: not a PC Fax Address Book file".
+    static QString FileDetail(const QString& path, quint16 result, bool writing);
+
 private:
     struct ConnectionGroup
     {
@@ -191,6 +199,9 @@ private:
 
     void BuildDefaultColumns();
     quint16 RunSaveAsDialog(const CAdrData* data);
+    // The message of a PC fax book that could not be written, naming the file.
+    void ReportPcFaxWriteFailure();
+
     void CopyCurrentAfterOfferingSave(CAdrData* out);
     bool UseLargestPolicy() const;
     // The PC fax book of `w` becomes the book as saved in its file (one history step) and is shown.
@@ -223,6 +234,9 @@ private:
     int m_bPrinterOnline = 0;
     int m_bPrinterBookLoaded = 0;
     QString m_strPcFaxPath;
+    // Start-up got as far as opening the PC fax book, so the path is worth keeping.
+    bool m_bPcFaxPathSettled = false;
+    QString m_strTriedPath; // the file of the last PC fax write, for its failure message
     abe::CQuickSettingState m_quickState; // its share list is unused: the history keeps it
     int m_bVistaOrLater = 1;
     int m_nConnectType = -1;

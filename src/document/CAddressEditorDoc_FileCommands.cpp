@@ -12,6 +12,11 @@
 #include "model/AdrCodes.h"
 #include "model/CAdrSubComm.h"
 
+#include "resources/StringTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -32,7 +37,9 @@ constexpr int kAskNewPcFax = 129;
 constexpr int kAskOpenPcFax = 130;
 constexpr int kAskReload = 61286;
 constexpr int kImportDone = 61309;
+constexpr int kNoRoomToImport = 2000;
 constexpr int kCannotRead = 61314;
+constexpr int kCannotReadRow = 2200;
 constexpr int kCannotWrite = 61315;
 constexpr int kBackupDone = 61316;
 constexpr int kExportDone = 61347;
@@ -173,6 +180,25 @@ bool CAddressEditorDoc::IsFileCommandEnabled(int id, bool* handled) const
     }
 }
 
+QString CAddressEditorDoc::FileDetail(const QString& path, quint16 result, bool writing)
+{
+    constexpr quint16 kCorrupt = 14;
+    constexpr int kDetail = 2702;
+    constexpr int kNotABook = 2703;
+    constexpr int kUnreadable = 2704;
+    constexpr int kMissing = 2705;
+    constexpr int kUnwritable = 2706;
+    const QFileInfo file(path);
+    int reason = writing ? kUnwritable : kUnreadable;
+    if (!writing && !file.exists())
+        reason = kMissing;
+    else if (!writing && result == kCorrupt)
+        reason = kNotABook;
+    else if (!writing && file.isReadable() && result != kOk)
+        reason = kNotABook;
+    return abe::FormatStr(kDetail, {QDir::toNativeSeparators(path), abe::Str(reason)});
+}
+
 void CAddressEditorDoc::OnNewPcFaxFile()
 {
     if (m_bPcFaxModified && m_ui->Message(kAskNewPcFax, abe::MsgButtons::YesNo, abe::MsgIcon::Question) != abe::IDYES)
@@ -200,11 +226,12 @@ void CAddressEditorDoc::OnOpenPcFaxFile()
     if (path.isEmpty())
         return;
 
+    const QString chosen = path;
     const quint16 result = m_io->OpenPcFaxFile(&w, path, false);
     if (result == kCancelled)
         return;
     if (result != kOk || path.isEmpty()) {
-        m_ui->Message(kCannotRead);
+        m_ui->MessageDetail(kCannotRead, FileDetail(path.isEmpty() ? chosen : path, result, false));
         return;
     }
     m_strPcFaxPath = path;
@@ -220,16 +247,31 @@ void CAddressEditorDoc::OnImport()
     m_history.CopyCurrent(&w);
     const bool largest = UseLargestPolicy();
     const bool online = m_bPrinterOnline != 0;
-    const int freePcFax = w.GetFreeIDCount(ADR_PCFAX, largest);
+    // PC fax entries are always renumbered from the smallest free ID, so their room is counted
+    // that way whatever the printer ID policy.
+    const int freePcFax = w.GetFreeIDCount(ADR_PCFAX, false);
     const int freeFax = online ? w.GetFreeIDCount(ADR_AIOFAX, largest) : 0;
     const int freeEmail = online ? w.GetFreeIDCount(ADR_AIOEMAIL, largest) : 0;
+    const auto entries = [](const CAdrData& d) {
+        return d.GetRecordCount(ADR_PCFAX) + d.GetRecordCount(ADR_AIOFAX) + d.GetRecordCount(ADR_AIOEMAIL);
+    };
+    const int entriesBefore = entries(w);
 
     int lastBook = 0;
     const quint16 result = files->Import(&w, online, largest, freePcFax, freeFax, freeEmail, lastBook);
     if (result == kCancelled)
         return;
     if (result != kOk) {
-        m_ui->Message(kCannotRead);
+        if (const int row = files->ImportErrorRow(); row > 0)
+            m_ui->Message(kCannotReadRow, abe::MsgButtons::Ok, abe::MsgIcon::Error, {QString::number(row)});
+        else
+            m_ui->Message(kCannotRead);
+        return;
+    }
+    // Nothing came in while a book the file may fill had no room: that is not a completed import.
+    const bool capped = freePcFax == 0 || (online && (freeFax == 0 || freeEmail == 0));
+    if (capped && entries(w) == entriesBefore) {
+        m_ui->Message(kNoRoomToImport, abe::MsgButtons::Ok, abe::MsgIcon::Information);
         return;
     }
 

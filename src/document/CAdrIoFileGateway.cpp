@@ -10,6 +10,11 @@ quint16 CAdrIoFileGateway::Import(CAdrData* data, bool printerBookOpen, bool lar
     return m_io.Import(data, printerBookOpen, largest, limitPcFax, limitFax, limitEMail, lastBook);
 }
 
+int CAdrIoFileGateway::ImportErrorRow() const
+{
+    return m_io.ImportErrorRow();
+}
+
 quint16 CAdrIoFileGateway::Export(const CAdrData* data, bool printerBookAvailable)
 {
     return m_io.Export(data, printerBookAvailable);

@@ -15,6 +15,7 @@ public:
 
     quint16 Import(CAdrData* data, bool printerBookOpen, bool largest, int limitPcFax, int limitFax, int limitEMail,
                    int& lastBook) override;
+    int ImportErrorRow() const override;
     quint16 Export(const CAdrData* data, bool printerBookAvailable) override;
     quint16 Backup(const CAdrData* data) override;
     quint16 Restore(CAdrData* data) override;

@@ -20,6 +20,9 @@ public:
     // last book that received entries and is untouched when none did.
     virtual quint16 Import(CAdrData* data, bool printerBookOpen, bool largest, int limitPcFax, int limitFax,
                            int limitEMail, int& lastBook) = 0;
+    // After a failed import: the number of the file's row that could not be read (the header
+    // row is 1), or 0 when the failure concerns no one row.
+    virtual int ImportErrorRow() const { return 0; }
     virtual quint16 Export(const CAdrData* data, bool printerBookAvailable) = 0;
     virtual quint16 Backup(const CAdrData* data) = 0;
     // Replaces the printer kinds of `data` by those of a backup.

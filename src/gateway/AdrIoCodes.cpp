@@ -17,6 +17,8 @@ quint16 MapAbifResult(std::uint32_t result, quint16 otherwise)
         return IO_DELAYED_START;
     case ABIF_E_PASSWORD_NEEDED:
         return IO_E_PASSWORD;
+    case ABIF_E_NO_ANSWER:
+        return IO_E_NO_ANSWER;
     default:
         return otherwise;
     }

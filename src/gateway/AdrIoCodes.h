@@ -23,6 +23,9 @@ inline constexpr quint16 IO_E_CORRUPT = 14;
 inline constexpr quint16 IO_DELAYED_START = 15; // saved, except fax entries held by delayed-start faxes
 inline constexpr quint16 IO_STOPPED = 20;       // the user stopped waiting for a device read
 inline constexpr quint16 IO_E_BACKUP = 21;      // the backup before a write failed; nothing was written
+// The update went out but its answer was lost (time-out, dropped connection): the device may
+// or may not have saved it. The caller reads the device again to find out.
+inline constexpr quint16 IO_E_NO_ANSWER = 17;
 
 // The library results that have a code of their own; everything else, 0 included, gives
 // `otherwise`.

@@ -332,6 +332,7 @@ quint16 CAdrInputOutput::Import(CAdrData* data, bool printerBookOpen, bool large
         rc = AsResult(Abif_Import(nullptr, "", printerBookOpen ? kImportWithPrinter : kImportPcFaxOnly, imported.Get(),
                                   kImportFlags));
     }
+    m_importErrorRow = rc == ABIF_E_CORRUPT ? Abif_GetImportErrorRow() : 0;
     if (rc != ABIF_OK)
         return rc == ABIF_E_CANCELLED ? IO_CANCELLED : IO_E_IMPORT;
 

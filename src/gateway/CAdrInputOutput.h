@@ -68,6 +68,9 @@ public:
     // that received entries, and stays untouched when none did.
     quint16 Import(CAdrData* data, bool printerBookOpen, bool largest, int limitPcFax, int limitFax, int limitEMail,
                    int& lastBook);
+    // After a failed import: the file's record that could not be read (the header row is 1),
+    // 0 when the failure concerns no one record.
+    int ImportErrorRow() const { return m_importErrorRow; }
     quint16 Export(const CAdrData* data, bool printerBookAvailable);
     quint16 Backup(const CAdrData* data);
     // Replaces the printer kinds of `data` by a backup's; the device is not written.
@@ -97,6 +100,7 @@ private:
     bool Cancelled() const { return m_cancelled && *m_cancelled; }
 
     IAdrIoUi* m_ui = nullptr;
+    int m_importErrorRow = 0;
     std::function<void(const char*)> m_observer;
     const std::atomic<bool>* m_cancelled = nullptr;
     CAbifHandle m_pcFaxHandle;

@@ -32,6 +32,11 @@ const CAdrData* CAdrHistory::GetCurrent() const
     return m_snapshots.GetAt(m_position);
 }
 
+const CAdrData* CAdrHistory::GetSnapshot(int index) const
+{
+    return index >= 0 && index < m_snapshots.GetSize() ? m_snapshots.GetAt(index) : nullptr;
+}
+
 const CTblMap* CAdrHistory::GetCurrentTable() const
 {
     return m_tables.GetAt(m_position);

@@ -47,6 +47,8 @@ public:
     // Merges every kind of the current snapshot into `out`; false when there is none.
     bool CopyCurrent(CAdrData* out) const;
     int GetPosition() const { return m_position; }
+    // Snapshot `index` (0 the oldest); null outside the history.
+    const CAdrData* GetSnapshot(int index) const;
     int GetSnapshotCount() const { return m_snapshots.GetSize(); }
 
     bool CanUndo() const;

@@ -24,6 +24,12 @@ public:
     // A text composed by the caller (such as the "Fill in" list of empty fields).
     virtual int MessageText(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                             MsgIcon icon = MsgIcon::Error) = 0;
+    // Message `stringId` with a detail line below it, naming the file or device and the reason.
+    virtual int MessageDetail(int stringId, const QString& /*detail*/, MsgButtons buttons = MsgButtons::Ok,
+                              MsgIcon icon = MsgIcon::Error)
+    {
+        return Message(stringId, buttons, icon);
+    }
 };
 
 } // namespace abe

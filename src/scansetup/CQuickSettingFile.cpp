@@ -9,11 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtEndian>
 
+#include <SafeFile.h>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace abe {
 
@@ -235,10 +237,15 @@ CQuickSettingFile::ReadResult CQuickSettingFile::ReadFrom(QIODevice& in, CQuickS
 
 void CQuickSettingFile::ReadQuickSettingState(CQuickSettingState& state)
 {
-    QFile file(FilePath());
-    if (!file.exists())
+    // Opened without blocking: a FIFO or device in the file's place is damage, not a file to wait on.
+    int fd = -1;
+    const safefile::OpenStatus opened = safefile::OpenRegular(QFile::encodeName(FilePath()).toStdString(), fd);
+    if (opened == safefile::OpenStatus::NotFound)
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (opened != safefile::OpenStatus::Ok || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         ResetQuickSettingState(state);
         return;
     }
@@ -282,27 +289,22 @@ bool CQuickSettingFile::WriteQuickSettingState(const CQuickSettingState& state)
 
     if (!QDir().mkpath(m_folder))
         return false;
-    QSaveFile file(FilePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The file holds the scan user's password: owner only, before anything is written.
-    if (fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
-        file.cancelWriting();
-        return false;
-    }
-    for (const QByteArray& b : blocks) {
-        if (file.write(b) != b.size()) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    return file.commit();
+    QByteArray content;
+    for (const QByteArray& b : blocks)
+        content += b;
+    // The file holds the scan user's password: owner only. Written whole or not at all, so a
+    // full disk keeps the previous file.
+    const bool written = safefile::WriteAtomic(QFile::encodeName(FilePath()).toStdString(), content.constData(),
+                                               static_cast<size_t>(content.size()), {S_IRUSR | S_IWUSR, true});
+    content.fill('\0');
+    return written;
 }
 
 void CQuickSettingFile::CheckSharedFolders(bool printerOnline, const QList<QuickShareRecord>& attached,
                                            const CQuickSettingState& state, CScanShare& share, CDocShareOps& ops)
 {
-    if (!printerOnline)
+    // Without the share list no folder can be said to be unshared.
+    if (!printerOnline || !share.CanListShares())
         return;
     for (const QuickShareRecord& rec : attached) {
         if (rec.serverId == 0 || !share.FindShareOfFolder(rec.folder).isEmpty())

@@ -18,6 +18,9 @@ namespace {
 constexpr int kMsgShareNameTooLong = 61333;
 constexpr int kMsgShareNameTaken = 114;
 constexpr int kMsgPasswordMismatch = 61332;
+constexpr int kMsgShareNameRule = 2100;
+constexpr int kMsgPathTooLong = 2101;
+constexpr qsizetype kMaxPath = 96; // the server entry's path field
 constexpr qsizetype kMaxShareName = 32;
 constexpr qsizetype kMaxLoginName = 20;
 constexpr qsizetype kMaxPassword = 32;
@@ -296,7 +299,19 @@ bool CSMBEasySettingCore::CanLeavePage1() const
             !IsExistingFolder(p.sharedFolder))
             return false;
     }
-    return !p.shareName.isEmpty() && p.shareName.size() <= kMaxShareName && CScanShare::IsValidShareName(p.shareName);
+    if (p.shareName.isEmpty() || p.shareName.size() > kMaxShareName || !CScanShare::IsValidShareName(p.shareName))
+        return false;
+    // A share the save will make must have a name that sharing takes.
+    return !p.autoShareBox || CScanShare::IsShareableName(p.shareName);
+}
+
+int CSMBEasySettingCore::ShareNameHint() const
+{
+    const Page1State& p = m_page1;
+    if (!p.autoShareBox || p.shareName.isEmpty())
+        return 0;
+    const bool fine = p.shareName.size() <= kMaxShareName && CScanShare::IsShareableName(p.shareName);
+    return fine ? 0 : kMsgShareNameRule;
 }
 
 CSMBEasySettingCore::Page CSMBEasySettingCore::NextFromPage1()
@@ -311,14 +326,18 @@ CSMBEasySettingCore::Page CSMBEasySettingCore::NextFromPage1()
     if (network) {
         shared = p.saveInFolder;
     } else {
-        const QString local = m_scanShare.GetLocalPathOfShare(m_scanShare.GetThisComputerName(), p.shareName);
-        if (!local.isEmpty() && CleanFolder(local) != CleanFolder(entered)) {
+        // A name this user cannot see the folder of (another user's share) is taken as well.
+        if (m_scanShare.IsShareNameTaken(m_scanShare.GetThisComputerName(), p.shareName, entered)) {
             m_prompt.Message(kMsgShareNameTaken, MsgButtons::Ok, MsgIcon::Warning);
             return PageStay;
         }
     }
     if (!CheckField(m_prompt, AdrField::WizardShareName, p.shareName))
         return PageStay;
+    if (m_autoShare && !network && ShareNameHint() != 0) {
+        m_prompt.Message(kMsgShareNameRule, MsgButtons::Ok, MsgIcon::Warning);
+        return PageStay;
+    }
 
     QString path;
     if (same || p.useSaveInFolder)
@@ -327,6 +346,11 @@ CSMBEasySettingCore::Page CSMBEasySettingCore::NextFromPage1()
         path = PathBelow(p.saveInFolder, shared);
     if (network)
         shared.clear();
+    // The server entry keeps at most 96 characters of path; a shorter one would point elsewhere.
+    if (path.size() > kMaxPath) {
+        m_prompt.Message(kMsgPathTooLong, MsgButtons::Ok, MsgIcon::Warning);
+        return PageStay;
+    }
 
     m_result.SetServerName(m_computerName);
     m_result.SetShareName(p.shareName);
@@ -383,8 +407,9 @@ void CSMBEasySettingCore::SetConfirmPassword(const QString& text)
 bool CSMBEasySettingCore::CanLeavePage2() const
 {
     const Page2State& p = m_page2;
-    return !p.loginName.isEmpty() && p.loginName.size() <= kMaxLoginName && CScanShare::IsValidShareName(p.loginName) &&
-           p.password.size() <= kMaxPassword && p.confirm.size() <= kMaxPassword;
+    return !p.loginName.isEmpty() && p.loginName.size() <= kMaxLoginName &&
+           CScanShare::HasValidShareNameChars(p.loginName) && p.password.size() <= kMaxPassword &&
+           p.confirm.size() <= kMaxPassword;
 }
 
 bool CSMBEasySettingCore::NextFromPage2()

@@ -70,6 +70,9 @@ public:
     void ClickAutoShare(bool on);
     // Whether Next is offered.
     bool CanLeavePage1() const;
+    // The string that page 1 shows beside a share name Auto Share could not share (the
+    // share-name rule), or 0.
+    int ShareNameHint() const;
     // Next pressed: the page to go to, or PageStay after a refused check (its message shown).
     Page NextFromPage1();
 

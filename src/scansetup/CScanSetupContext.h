@@ -17,9 +17,11 @@ public:
     CQuickSettingState* state = nullptr;
     bool vistaOrLater = false; // the share operations need the elevated helper
 
-    // The folder setup can be offered: a share name can be made and the Samba configuration
-    // allows account-protected shares.
+    // The folder setup can be offered: a share name can be made, the Samba configuration
+    // allows account-protected shares and, where elevation is needed, the helper is there.
     bool IsAvailable() const;
+    // Why it cannot be offered: the number of a string that says what is missing; 0 when it can.
+    int UnavailableReason() const;
     // The elevated helper exists or could be created; always true without elevation.
     bool ObtainHelper() const;
 };

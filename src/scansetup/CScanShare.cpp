@@ -2,6 +2,7 @@
 
 #include "model/UserPrompt.h"
 #include "resources/StringTable.h"
+#include "scansetup/ShareNames.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -245,8 +246,36 @@ bool CScanShare::IsValidShareName(const QString& name)
         return false;
     if (std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c == u'.'; }))
         return false;
+    return HasValidShareNameChars(name);
+}
+
+bool CScanShare::HasValidShareNameChars(const QString& name)
+{
     static const QString forbidden = u"\"/:|<>;,*?\\[]+="_s;
     return std::none_of(name.cbegin(), name.cend(), [](QChar c) { return forbidden.contains(c); });
+}
+
+bool CScanShare::IsShareableName(const QString& name)
+{
+    return IsValidShareName(name) && IsSafeShareName(name);
+}
+
+bool CScanShare::IsShareNameTaken(const QString& computer, const QString& name, const QString& folder)
+{
+    QList<ShareInfo> shares;
+    if (!IsThisComputer(computer) || !m_system.EnumShares(shares))
+        return false;
+    for (const ShareInfo& s : shares) {
+        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
+            return s.path.isEmpty() || CleanFolder(s.path) != CleanFolder(folder);
+    }
+    return false;
+}
+
+bool CScanShare::CanListShares()
+{
+    QList<ShareInfo> shares;
+    return m_system.EnumShares(shares);
 }
 
 } // namespace abe

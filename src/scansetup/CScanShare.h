@@ -35,6 +35,17 @@ public:
     static bool IsUncPath(const QString& path);
     static void SplitUncPath(const QString& path, QString& server, QString& share, QString& rest);
     static bool IsValidShareName(const QString& name);
+    // The character part of IsValidShareName alone (no rule about blanks at the ends or dots).
+    static bool HasValidShareNameChars(const QString& name);
+    // A name under which this computer really shares a folder: IsValidShareName and the
+    // stricter usershare rule of IsSafeShareName.
+    static bool IsShareableName(const QString& name);
+
+    // This computer has a share `name` (any case) of another folder than `folder`, or one
+    // whose folder is not known to this user.
+    bool IsShareNameTaken(const QString& computer, const QString& name, const QString& folder);
+    // The share list can be read at all; without it no share can be said to be missing.
+    bool CanListShares();
 
     IShareSystem& System() { return m_system; }
 

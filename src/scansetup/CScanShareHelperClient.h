@@ -23,15 +23,24 @@ public:
     int ShareFolder(const QString& folder, const QString& shareName, const QString& loginName,
                     const QString& remark) override;
     int UnshareFolder(const QString& computer, const QString& shareName, const QString& loginName) override;
+    int ListShares(QList<ShareInfo>& shares) override;
+    bool IsUsable() const override;
 
     // Whether pkexec is put in front of the helper (by default: when not root).
     void SetUsePkexec(bool use) { m_usePkexec = use; }
+    // What starts the helper with administrator rights; pkexec unless a test sets another.
+    void SetLauncher(const QString& path) { m_launcher = path; }
+
+    // The share lines of a LIST-SHARES answer: "SHARE <name> <path>", both percent-encoded,
+    // "-" for a path that is withheld.
+    static QList<ShareInfo> ParseShareLines(const QByteArray& out);
 
 private:
-    int Run(const QString& operation, const QStringList& fields);
+    int Run(const QString& operation, const QStringList& fields, QByteArray* out = nullptr);
     QString m_helperPath;
     QStringList m_extraArgs;
     bool m_usePkexec;
+    QString m_launcher;
 };
 
 } // namespace abe

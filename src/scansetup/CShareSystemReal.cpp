@@ -3,6 +3,7 @@
 #include "scansetup/ShareNames.h"
 #include "scansetup/ToolRunner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -30,6 +31,7 @@ const QString kUserdel = u"/usr/sbin/userdel"_s;
 const QString kGetfacl = u"/usr/bin/getfacl"_s;
 const QString kSetfacl = u"/usr/bin/setfacl"_s;
 const QString kNologin = u"/usr/sbin/nologin"_s;
+const QString kPdbedit = u"/usr/bin/pdbedit"_s;
 
 int StatusOf(const ToolResult& r)
 {
@@ -105,19 +107,87 @@ bool CShareSystemReal::EnumShares(QList<ShareInfo>& shares)
             shares.append(s);
     }
     const ToolResult user = RunTool(kNet, NetArgs() + QStringList{u"usershare"_s, u"info"_s, u"--long"_s});
-    if (!user.ok()) {
-        if (Says(user, "usershares are currently disabled"))
-            return true;
+    QList<ShareInfo> listed;
+    QString folder;
+    if (user.ok()) {
+        listed = ParseShareList(user.out);
+    } else if (Says(user, "usershares are currently disabled")) {
+        return true;
+    } else if (Says(user, "cannot open usershare directory") && m_listFallback) {
+        // Outside the usershare folder's group only the helper can read the list.
+        return m_listFallback(shares);
+    } else if (folder = UsersharePath(); !ReadUsershareFiles(folder, listed)) {
+        // net gives up on the whole list when one usershare's folder is gone.
         return false;
     }
-    for (const ShareInfo& s : ParseShareList(user.out)) {
+    if (folder.isEmpty() && !listed.isEmpty())
+        folder = UsersharePath();
+    for (const ShareInfo& s : listed) {
         const bool known = std::any_of(shares.cbegin(), shares.cend(), [&](const ShareInfo& o) {
             return o.name.compare(s.name, Qt::CaseInsensitive) == 0;
         });
-        if (!known)
-            shares.append(s);
+        if (known)
+            continue;
+        ShareInfo info = s;
+        // Samba keeps each usershare in a file named after the share in lower case.
+        struct stat st
+        {
+        };
+        if (!folder.isEmpty() && lstat(QFile::encodeName(folder + u'/' + s.name.toLower()).constData(), &st) == 0 &&
+            S_ISREG(st.st_mode))
+            info.owner = static_cast<int>(st.st_uid);
+        shares.append(info);
     }
     return true;
+}
+
+bool CShareSystemReal::ReadUsershareFiles(const QString& folder, QList<ShareInfo>& shares)
+{
+    shares.clear();
+    QDir dir(folder);
+    if (folder.isEmpty() || !dir.isReadable())
+        return false;
+    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::NoSymLinks)) {
+        QFile f(fi.filePath());
+        if (fi.size() > 65536 || !f.open(QIODevice::ReadOnly))
+            continue;
+        // "key=value" lines; "sharename" keeps the name's case (the file name is lower case).
+        ShareInfo info{fi.fileName(), {}};
+        bool isShare = false;
+        for (const QByteArray& raw : f.readAll().split('\n')) {
+            if (raw.startsWith("path=")) {
+                info.path = QString::fromUtf8(raw.mid(5));
+                isShare = true;
+            } else if (raw.startsWith("sharename="))
+                info.name = QString::fromUtf8(raw.mid(10));
+        }
+        if (isShare && info.name.compare(fi.fileName(), Qt::CaseInsensitive) == 0)
+            shares.append(info);
+    }
+    return true;
+}
+
+QString CShareSystemReal::UsersharePath() const
+{
+    QStringList args{u"-s"_s, u"-d0"_s, u"--parameter-name=usershare path"_s};
+    if (!m_smbConf.isEmpty())
+        args << m_smbConf;
+    const ToolResult r = RunTool(kTestparm, args);
+    return r.ok() ? QString::fromUtf8(r.out).trimmed() : QString();
+}
+
+ToolResult CShareSystemReal::RunNetUsershare(const QStringList& args) const
+{
+    if (m_aclUid < 0)
+        return RunTool(kNet, NetArgs() + args);
+    struct stat st
+    {
+    };
+    QList<gid_t> groups;
+    const QString folder = UsersharePath();
+    if (!folder.isEmpty() && stat(QFile::encodeName(folder).constData(), &st) == 0)
+        groups.append(st.st_gid);
+    return RunTool(kNet, NetArgs() + args, {}, 30000, m_aclUid, groups);
 }
 
 int CShareSystemReal::AddShare(const QString& name, const QString& folder, const QString& comment,
@@ -131,8 +201,7 @@ int CShareSystemReal::AddShare(const QString& name, const QString& folder, const
     if (!samba.usersharesEnabled)
         return SHARE_E_DENIED;
     const QString acl = samba.netbiosName + u'\\' + account + u":f"_s;
-    const ToolResult r =
-        RunTool(kNet, NetArgs() + QStringList{u"usershare"_s, u"add"_s, name, folder, comment, acl, u"guest_ok=n"_s});
+    const ToolResult r = RunNetUsershare({u"usershare"_s, u"add"_s, name, folder, comment, acl, u"guest_ok=n"_s});
     if (r.ok())
         return SHARE_OK;
     if (Says(r, "usershares are currently disabled") || Says(r, "restricted to only sharing"))
@@ -144,7 +213,7 @@ int CShareSystemReal::DeleteShare(const QString& name)
 {
     if (!IsSafeShareName(name))
         return SHARE_E_REFUSED;
-    const ToolResult r = RunTool(kNet, NetArgs() + QStringList{u"usershare"_s, u"delete"_s, name});
+    const ToolResult r = RunNetUsershare({u"usershare"_s, u"delete"_s, name});
     if (r.ok())
         return SHARE_OK;
     QList<ShareInfo> shares;
@@ -169,9 +238,10 @@ int CShareSystemReal::AddAccount(const QString& name, const QString& password, c
 {
     if (!IsSafeAccountName(name) || password.isEmpty() || password.contains(u'\n') || password.contains(QChar(0)))
         return SHARE_E_REFUSED;
-    // Only a new account gets a Samba password here; an existing one is never taken over.
-    if (AccountExists(name))
-        return SHARE_E_EXISTS;
+    // Only a new account gets a Samba password here; an existing one is never taken over. Samba
+    // keys its users without regard to case, so "Bob" would overwrite the password of "bob".
+    if (const int clash = NameClash(name); clash != SHARE_OK)
+        return clash;
     QString gecos = comment;
     gecos.remove(u':');
     ToolResult r = RunTool(
@@ -187,6 +257,32 @@ int CShareSystemReal::AddAccount(const QString& name, const QString& password, c
         RunTool(kUserdel, {u"--"_s, name});
     }
     return StatusOf(r);
+}
+
+int CShareSystemReal::NameClash(const QString& name) const
+{
+    const auto same = [&](const QString& other) { return other.compare(name, Qt::CaseInsensitive) == 0; };
+    bool clash = false;
+    setpwent();
+    while (const passwd* pw = getpwent()) {
+        if (same(QString::fromUtf8(pw->pw_name)))
+            clash = true;
+    }
+    endpwent();
+    if (clash)
+        return SHARE_E_EXISTS;
+    // Samba's own user database may hold users without a Unix account of the same spelling.
+    QStringList args = m_smbConf.isEmpty() ? QStringList{} : QStringList{u"-s"_s, m_smbConf};
+    args << u"-L"_s << u"-d0"_s;
+    const ToolResult r = RunTool(kPdbedit, args);
+    if (!r.ok())
+        return StatusOf(r); // unknown: never risk another user's password
+    for (const QByteArray& line : r.out.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && same(QString::fromUtf8(line.left(colon))))
+            return SHARE_E_EXISTS;
+    }
+    return SHARE_OK;
 }
 
 int CShareSystemReal::GrantFolderAccess(const QString& folder, const QString& account)
@@ -298,6 +394,7 @@ SambaSettings CShareSystemReal::ReadSambaSettings()
             s.netbiosName = value;
     }
     s.usersharesEnabled = maxShares > 0 && !path.isEmpty() && QFileInfo(path).isDir();
+    s.usersharePath = path;
     if (s.netbiosName.isEmpty())
         s.netbiosName = ComputerName().section(u'.', 0, 0).toUpper();
     return s;

@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
+
+#include <SafeFile.h>
+
+#include <sys/stat.h>
 
 namespace abe {
 
@@ -27,11 +30,8 @@ QJsonObject CShareSystemSandbox::State() const
 
 void CShareSystemSandbox::SetState(const QJsonObject& state)
 {
-    QSaveFile f(m_file);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(QJsonDocument(state).toJson());
-        f.commit();
-    }
+    const QByteArray json = QJsonDocument(state).toJson();
+    safefile::WriteAtomic(QFile::encodeName(m_file).toStdString(), json.constData(), static_cast<size_t>(json.size()));
 }
 
 void CShareSystemSandbox::Set(const QString& key, const QJsonValue& value)
@@ -59,7 +59,7 @@ bool CShareSystemSandbox::EnumShares(QList<ShareInfo>& shares)
         return false;
     for (const QJsonValue& v : s.value(u"shares"_s).toArray()) {
         const QJsonObject o = v.toObject();
-        shares.append({o.value(u"name"_s).toString(), o.value(u"path"_s).toString()});
+        shares.append({o.value(u"name"_s).toString(), o.value(u"path"_s).toString(), o.value(u"owner"_s).toInt(-1)});
     }
     return true;
 }
@@ -79,8 +79,13 @@ int CShareSystemSandbox::AddShare(const QString& name, const QString& folder, co
         if (v.toObject().value(u"name"_s).toString().compare(name, Qt::CaseInsensitive) != 0)
             shares.append(v);
     }
-    shares.append(
-        QJsonObject{{u"name"_s, name}, {u"path"_s, folder}, {u"comment"_s, comment}, {u"account"_s, account}});
+    // A share belongs to the owner of its folder, as a usershare made by that user does.
+    struct stat st
+    {
+    };
+    const int owner = lstat(QFile::encodeName(folder).constData(), &st) == 0 ? static_cast<int>(st.st_uid) : -1;
+    shares.append(QJsonObject{
+        {u"name"_s, name}, {u"path"_s, folder}, {u"comment"_s, comment}, {u"account"_s, account}, {u"owner"_s, owner}});
     s.insert(u"shares"_s, shares);
     SetState(s);
     return SHARE_OK;
@@ -118,7 +123,12 @@ int CShareSystemSandbox::AddAccount(const QString& name, const QString& password
 {
     if (Fails("AddAccount"))
         return SHARE_E_FAILED;
-    if (AccountExists(name))
+    // Account names clash without regard to case, as Samba's user database keys them.
+    const QJsonObject known = State();
+    QStringList names = known.value(u"accounts"_s).toObject().keys();
+    for (const QJsonValue& v : known.value(u"systemAccounts"_s).toArray())
+        names << v.toString();
+    if (names.contains(name, Qt::CaseInsensitive))
         return SHARE_E_EXISTS;
     QJsonObject s = State();
     QJsonObject accounts = s.value(u"accounts"_s).toObject();

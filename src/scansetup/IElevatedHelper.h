@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scansetup/IShareSystem.h"
+
 #include <QString>
 
 namespace abe {
@@ -16,6 +18,11 @@ public:
     virtual int ShareFolder(const QString& folder, const QString& shareName, const QString& loginName,
                             const QString& remark) = 0;
     virtual int UnshareFolder(const QString& computer, const QString& shareName, const QString& loginName) = 0;
+    // Read only, and asks for no authentication: every share of this computer, the folders of
+    // other users' usershares left out.
+    virtual int ListShares(QList<ShareInfo>& shares) = 0;
+    // The helper is installed and can be started.
+    virtual bool IsUsable() const { return true; }
 };
 
 } // namespace abe

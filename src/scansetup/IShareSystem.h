@@ -9,7 +9,8 @@ namespace abe {
 struct ShareInfo
 {
     QString name;
-    QString path; // local folder
+    QString path;   // local folder; empty when not known (another user's share listed by the helper)
+    int owner = -1; // the user a usershare belongs to; -1 for shares of the configuration or when unknown
 };
 
 // What the Samba configuration allows.
@@ -20,6 +21,7 @@ struct SambaSettings
     bool forcedGuest = false;       // every connection is mapped to the guest account
     bool domainMember = false;      // security = ads or domain
     QString netbiosName;            // the server part of a local account in share ACLs
+    QString usersharePath;          // the folder holding one file per usershare
 };
 
 // Result of a platform operation. The values are also the elevated helper's result codes.

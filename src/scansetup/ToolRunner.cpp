@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <vector>
+
 #include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -12,7 +14,7 @@ namespace abe {
 using namespace Qt::Literals::StringLiterals;
 
 ToolResult RunTool(const QString& program, const QStringList& args, const QByteArray& input, int timeoutMs,
-                   int runAsUid)
+                   int runAsUid, const QList<gid_t>& extraGroups)
 {
     ToolResult r;
     QProcess p;
@@ -26,9 +28,10 @@ ToolResult RunTool(const QString& program, const QStringList& args, const QByteA
         const uid_t uid = static_cast<uid_t>(runAsUid);
         const passwd* pw = getpwuid(uid);
         const gid_t gid = pw ? pw->pw_gid : static_cast<gid_t>(runAsUid);
-        // Between fork and exec: drop every group and become the user; stop if that fails.
-        p.setChildProcessModifier([uid, gid]() {
-            if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+        const std::vector<gid_t> groups(extraGroups.cbegin(), extraGroups.cend());
+        // Between fork and exec: only the groups asked for, then become the user; stop if that fails.
+        p.setChildProcessModifier([uid, gid, groups]() {
+            if (setgroups(groups.size(), groups.data()) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
                 _exit(126);
         });
     }

@@ -1,5 +1,7 @@
 #include "views/CAbeListDrag.h"
 
+#include "dialogs/CElidedTipDelegate.h"
+
 #include "document/CAdrTransfer.h"
 #include "document/IDocumentViews.h"
 #include "views/CAbeListModel.h"
@@ -14,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTreeView>
 
 using namespace abe;
@@ -32,18 +33,18 @@ bool AtMostOneBit(quint32 bits)
     return (bits & (bits - 1)) == 0;
 }
 
-// Paints the drop-highlighted row like a selected one.
-class CDropHighlightDelegate : public QStyledItemDelegate
+// Paints the drop-highlighted row like a selected one; cut cells keep their tooltips.
+class CDropHighlightDelegate : public CElidedTipDelegate
 {
 public:
-    CDropHighlightDelegate(const CAbeListDrag& drag, QObject* parent) : QStyledItemDelegate(parent), m_drag(drag) {}
+    CDropHighlightDelegate(const CAbeListDrag& drag, QObject* parent) : CElidedTipDelegate(parent), m_drag(drag) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem o(option);
         if (index.row() == m_drag.DropRow())
             o.state |= QStyle::State_Selected;
-        QStyledItemDelegate::paint(painter, o, index);
+        CElidedTipDelegate::paint(painter, o, index);
     }
 
 private:

@@ -262,8 +262,17 @@ bool CAbeListInteraction::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::MouseButtonPress:
-        if (watched == view->viewport())
-            return m_drag->OnMousePress(static_cast<QMouseEvent*>(event));
+        if (watched == view->viewport()) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            // A right press on empty space is about the list, not the rows: the menu then
+            // offers New and Paste.
+            if (e->button() == Qt::RightButton && !view->indexAt(e->position().toPoint()).isValid()) {
+                view->clearSelection();
+                view->setFocus(Qt::MouseFocusReason);
+                return true;
+            }
+            return m_drag->OnMousePress(e);
+        }
         break;
     case QEvent::MouseMove:
         if (watched == view->viewport())

@@ -7,6 +7,8 @@
 
 #include <QColor>
 
+#include <cmath>
+
 using namespace abe;
 
 namespace {
@@ -16,9 +18,6 @@ constexpr int kStrGroup = 61350;
 constexpr int kStrBlanks = 61351;
 constexpr int kStrSmb = 61265;
 constexpr int kStrFtp = 61266;
-
-// The pale yellow of records changed since their book was last read or saved.
-const QColor kChangedColour(255, 255, 153);
 
 QString TypeText(int book)
 {
@@ -80,7 +79,9 @@ QVariant CAbeListModel::data(const QModelIndex& index, int role) const
         return {};
     }
     case Qt::BackgroundRole:
-        return row.modified ? QVariant(kChangedColour) : QVariant();
+        return row.modified ? QVariant(m_changedBackground) : QVariant();
+    case Qt::ForegroundRole:
+        return row.modified ? QVariant(m_changedText) : QVariant();
     case kKeyRole:
         return row.key;
     default:
@@ -92,7 +93,7 @@ QVariant CAbeListModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || section < 0 || size_t(section) >= m_columnIds.size())
         return {};
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return m_titles.value(section);
     if (role == Qt::DecorationRole) {
         if (m_columnIds[size_t(section)] == 0)
@@ -118,6 +119,26 @@ void CAbeListModel::SetHeaderTitle(int column, const QString& title)
         return;
     m_titles[column] = title;
     Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void CAbeListModel::SetChangedColours(const QColor& background, const QColor& text)
+{
+    m_changedBackground = background;
+    m_changedText = text;
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                           {Qt::BackgroundRole, Qt::ForegroundRole});
+}
+
+qreal CAbeListModel::Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const qreal x = luminance(a);
+    const qreal y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
 int CAbeListModel::ColumnOfId(int columnId) const
@@ -184,7 +205,9 @@ bool CAbeListModel::RecordTexts(const CAdrData& data, quint32 key, std::array<QS
         t[4] = t[6] = r->GetFaxNumber();
         t[5] = r->GetUpdatedOnText();
         t[14] = r->GetCompany();
-        t[15] = r->GetNote().replace(QLatin1String("\r\n"), QLatin1String(" "));
+        // One line: every line break, whichever form it came in, as a blank.
+        t[15] =
+            r->GetNote().replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
         modified = r->GetModified() != 0;
         return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QIcon>
 #include <QStringList>
 
@@ -62,6 +63,11 @@ public:
             Q_EMIT layoutChanged();
     }
 
+    // Background and text of changed rows.
+    void SetChangedColours(const QColor& background, const QColor& text);
+    // The contrast ratio of two colours (1 to 21).
+    static qreal Contrast(const QColor& a, const QColor& b);
+
     // The index of the first row with `key`, or -1.
     int RowOfKey(quint32 key) const;
     // Rewrites the row of the key or appends it.
@@ -73,4 +79,6 @@ private:
     std::vector<quint16> m_columnIds;
     QStringList m_titles;
     std::vector<Row> m_rows;
+    QColor m_changedBackground{255, 255, 153};
+    QColor m_changedText{Qt::black};
 };

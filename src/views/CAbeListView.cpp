@@ -2,6 +2,7 @@
 
 #include "document/CommandIds.h"
 #include "document/IDocumentViews.h"
+#include "model/NameOrder.h"
 #include "resources/StringTable.h"
 #include "views/CAbeDetailView.h"
 #include "views/CAbeListInteraction.h"
@@ -11,7 +12,6 @@
 #include "views/CMainFrame.h"
 #include "views/IFrameDocument.h"
 
-#include <QCollator>
 #include <QHeaderView>
 #include <QLabel>
 #include <QResizeEvent>
@@ -192,17 +192,6 @@ QString SortText(const CAdrData& data, quint32 key, int id)
     return {};
 }
 
-QCollator& LocaleCollator()
-{
-    // Case-sensitive, by the user's locale.
-    static QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
-    }();
-    return collator;
-}
-
 // One line of a membership or member list.
 struct _DETAILSORTIF
 {
@@ -213,9 +202,8 @@ struct _DETAILSORTIF
 
 void EmitList(std::vector<_DETAILSORTIF>& lines, int heading, bool numbered, QStringList& texts)
 {
-    QCollator& collator = LocaleCollator();
-    std::stable_sort(lines.begin(), lines.end(), [&collator](const _DETAILSORTIF& a, const _DETAILSORTIF& b) {
-        return collator.compare(a.strName, b.strName) < 0;
+    std::stable_sort(lines.begin(), lines.end(), [](const _DETAILSORTIF& a, const _DETAILSORTIF& b) {
+        return CompareNames(a.strName, b.strName) < 0;
     });
     bool first = true;
     for (const _DETAILSORTIF& line : lines) {
@@ -268,6 +256,7 @@ CAbeListView::CAbeListView(QWidget* parent) : QWidget(parent)
     m_list->setIconSize(QSize(16, 16));
     m_list->setTextElideMode(Qt::ElideRight);
     m_list->installEventFilter(this);
+    UpdateChangedColours();
 
     QHeaderView* header = m_list->header();
     header->setStretchLastSection(false);
@@ -317,6 +306,32 @@ int CAbeListView::SelectedNodeKind() const
 {
     CAbeTreeView* tree = m_frame ? m_frame->GetTreeView() : nullptr;
     return tree ? tree->GetSelectedNodeKind() : int(NODE_NONE);
+}
+
+void CAbeListView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        UpdateChangedColours();
+}
+
+void CAbeListView::UpdateChangedColours()
+{
+    // A tint of the selection colour on the base, with whichever text colour reads best on it,
+    // so changed rows stand out in light and dark themes alike.
+    const QPalette& p = palette(); // the list's own palette may not have followed yet
+    const QColor base = p.color(QPalette::Active, QPalette::Base);
+    const QColor tint = p.color(QPalette::Active, QPalette::Highlight);
+    constexpr qreal kTint = 0.3;
+    const QColor background = QColor::fromRgbF(float(base.redF() * (1 - kTint) + tint.redF() * kTint),
+                                               float(base.greenF() * (1 - kTint) + tint.greenF() * kTint),
+                                               float(base.blueF() * (1 - kTint) + tint.blueF() * kTint));
+    const QColor text = p.color(QPalette::Active, QPalette::Text);
+    const QColor other = p.color(QPalette::Active, QPalette::HighlightedText);
+    m_model->SetChangedColours(background,
+                               CAbeListModel::Contrast(text, background) >= CAbeListModel::Contrast(other, background)
+                                   ? text
+                                   : other);
 }
 
 void CAbeListView::resizeEvent(QResizeEvent* event)
@@ -565,19 +580,18 @@ void CAbeListView::SortRows(int columnId, bool ascending)
         return;
     const bool numeric = IsNumericColumn(columnId);
     // Precomputed keys keep the comparisons cheap.
-    std::vector<std::pair<std::variant<qint64, QCollatorSortKey>, size_t>> keys;
+    std::vector<std::pair<std::variant<qint64, NameSortKey>, size_t>> keys;
     keys.reserve(rows.size());
-    QCollator& collator = LocaleCollator();
     for (size_t i = 0; i < rows.size(); ++i) {
         if (numeric)
             keys.emplace_back(SortNumber(m_data, rows[i].key, columnId), i);
         else
-            keys.emplace_back(collator.sortKey(SortText(m_data, rows[i].key, columnId)), i);
+            keys.emplace_back(NameSortKey(SortText(m_data, rows[i].key, columnId)), i);
     }
     const auto less = [](const auto& a, const auto& b) {
         if (const auto* x = std::get_if<qint64>(&a.first))
             return *x < std::get<qint64>(b.first);
-        return std::get<QCollatorSortKey>(a.first).compare(std::get<QCollatorSortKey>(b.first)) < 0;
+        return std::get<NameSortKey>(a.first).Compare(std::get<NameSortKey>(b.first)) < 0;
     };
     if (ascending)
         std::stable_sort(keys.begin(), keys.end(), less);
@@ -605,11 +619,19 @@ void CAbeListView::SortByColumnIndex(int index)
         header->setSortIndicator(index, m_ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_lastSorted = index;
 
-    // Keep the selection across the sort.
+    // Keep the selection and the current row across the sort: both follow their records.
     const QList<quint32> selected = SelectedKeys();
+    const QModelIndex current = m_list->currentIndex();
+    const quint32 currentKey = current.isValid() ? m_model->KeyAt(current.row()) : 0;
     m_model->Layout(true);
     SortRows(id, m_ascending);
     m_model->Layout(false);
+    if (current.isValid()) {
+        const int row = m_model->RowOfKey(currentKey);
+        if (row >= 0)
+            m_list->selectionModel()->setCurrentIndex(m_model->index(row, current.column()),
+                                                      QItemSelectionModel::NoUpdate);
+    }
     if (!selected.isEmpty()) {
         QItemSelection selection;
         for (const quint32 key : selected) {
@@ -639,15 +661,19 @@ int CAbeListView::LastSortedColumnId() const
     return m_model->ColumnIds()[size_t(m_lastSorted)];
 }
 
-template <class T> void CAbeListView::UpdateKind(const CAdrMap<T>& before, const CAdrMap<T>& after, quint16 kind)
+template <class T>
+void CAbeListView::UpdateKind(const CAdrMap<T>& before, const CAdrMap<T>& after, quint16 kind, QList<quint32>& added)
 {
     for (const auto& [id, record] : after) {
         const T* old = before.Find(id);
         if (old && old->IsEqual(record.get()) && old->GetModified() == record->GetModified())
             continue;
         CAbeListModel::Row row;
-        if (m_model->MakeRow(m_data, ListKey::Make(kind, id), row))
+        if (m_model->MakeRow(m_data, ListKey::Make(kind, id), row)) {
+            if (!old && m_model->RowOfKey(row.key) < 0)
+                added << row.key;
             m_model->PutRow(std::move(row));
+        }
     }
     for (const auto& entry : before) {
         if (!after.Contains(entry.first))
@@ -667,22 +693,26 @@ void CAbeListView::Update(const CAdrData& before, const CAdrData& after)
     const bool email = printer || node == NODE_AIOEMAIL;
     const bool server = printer || node == NODE_AIOSERVER;
     const bool pcfax = node == NODE_ROOT || node == NODE_NONE || node == NODE_PCFAX;
+    QList<quint32> added;
     if (pcfax && !before.IsEqualPcFaxBook(&after)) {
-        UpdateKind(before.PcFaxMap(), after.PcFaxMap(), ADR_PCFAX);
-        UpdateKind(before.PcFaxGroupMap(), after.PcFaxGroupMap(), ADR_PCFAXGROUP);
+        UpdateKind(before.PcFaxMap(), after.PcFaxMap(), ADR_PCFAX, added);
+        UpdateKind(before.PcFaxGroupMap(), after.PcFaxGroupMap(), ADR_PCFAXGROUP, added);
     }
     if (fax && !before.IsEqualAioFaxBook(&after)) {
-        UpdateKind(before.AioFaxMap(), after.AioFaxMap(), ADR_AIOFAX);
-        UpdateKind(before.AioFaxGroupMap(), after.AioFaxGroupMap(), ADR_AIOFAXGROUP);
+        UpdateKind(before.AioFaxMap(), after.AioFaxMap(), ADR_AIOFAX, added);
+        UpdateKind(before.AioFaxGroupMap(), after.AioFaxGroupMap(), ADR_AIOFAXGROUP, added);
     }
     if (email && !before.IsEqualAioEmailBook(&after)) {
-        UpdateKind(before.AioEmailMap(), after.AioEmailMap(), ADR_AIOEMAIL);
-        UpdateKind(before.AioEmailGroupMap(), after.AioEmailGroupMap(), ADR_AIOEMAILGROUP);
+        UpdateKind(before.AioEmailMap(), after.AioEmailMap(), ADR_AIOEMAIL, added);
+        UpdateKind(before.AioEmailGroupMap(), after.AioEmailGroupMap(), ADR_AIOEMAILGROUP, added);
     }
     if (server && !before.IsEqualAioServerBook(&after))
-        UpdateKind(before.AioServerMap(), after.AioServerMap(), ADR_AIOSERVER);
+        UpdateKind(before.AioServerMap(), after.AioServerMap(), ADR_AIOSERVER, added);
     m_list->setUpdatesEnabled(true);
     m_list->viewport()->update();
+    // New and pasted rows are selected and brought into view.
+    if (!added.isEmpty())
+        SelectKeys(added);
     SetStatusText();
     UpdateDetail();
 }
@@ -777,6 +807,26 @@ QList<quint32> CAbeListView::SelectedKeys() const
 void CAbeListView::SelectAll()
 {
     m_list->selectAll();
+}
+
+void CAbeListView::SelectKeys(const QList<quint32>& keys)
+{
+    QItemSelection selection;
+    QModelIndex first;
+    for (const quint32 key : keys) {
+        const int row = m_model->RowOfKey(key);
+        if (row < 0)
+            continue;
+        selection.select(m_model->index(row, 0), m_model->index(row, m_model->columnCount() - 1));
+        if (!first.isValid())
+            first = m_model->index(row, 0);
+    }
+    if (!first.isValid())
+        return;
+    QItemSelectionModel* selectionModel = m_list->selectionModel();
+    selectionModel->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    selectionModel->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_list->scrollTo(first);
 }
 
 void CAbeListView::SelectRow(int row)

@@ -71,6 +71,8 @@ public:
     void SelectAll();
     // Clears the selection, selects and focuses one row and scrolls it into the middle.
     void SelectRow(int row);
+    // Selects the rows of the keys, makes the first current and scrolls it into view.
+    void SelectKeys(const QList<quint32>& keys);
     int RowCount() const;
     QString RowText(int row, int column) const;
     quint32 RowKey(int row) const;
@@ -98,6 +100,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -107,7 +110,10 @@ private:
     void SortRows(int columnId, bool ascending);
     void ApplySearchFilter(const QString& text);
     void OnSectionMoved(int logical, int oldVisual, int newVisual);
-    template <class T> void UpdateKind(const CAdrMap<T>& before, const CAdrMap<T>& after, quint16 kind);
+    template <class T>
+    void UpdateKind(const CAdrMap<T>& before, const CAdrMap<T>& after, quint16 kind, QList<quint32>& added);
+    // Takes the changed-row colours from the palette.
+    void UpdateChangedColours();
 
     abe::IFrameDocument* m_document = nullptr;
     CMainFrame* m_frame = nullptr;

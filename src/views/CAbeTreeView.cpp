@@ -1,5 +1,7 @@
 #include "views/CAbeTreeView.h"
 
+#include "dialogs/CElidedTipDelegate.h"
+
 #include "document/CommandIds.h"
 #include "document/IDocumentViews.h"
 #include "resources/StringTable.h"
@@ -37,6 +39,7 @@ CAbeTreeView::CAbeTreeView(QWidget* parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("TreeView"));
     setHeaderHidden(true);
+    CElidedTipDelegate::Install(this);
     setColumnCount(1);
     setIconSize(QSize(32, 32));
     setRootIsDecorated(false);

@@ -69,6 +69,17 @@ int CDocumentFrameAdapter::SearchMode() const
     return config.searchMode;
 }
 
+bool CDocumentFrameAdapter::HistoryStep(bool redo, const CAdrData*& before, const CAdrData*& after) const
+{
+    const CAdrHistory& history = m_doc.History();
+    if (history.IsStepOpen())
+        return false;
+    const int from = redo ? history.GetPosition() : history.GetPosition() - 1;
+    before = history.GetSnapshot(from);
+    after = history.GetSnapshot(from + 1);
+    return before && after;
+}
+
 bool CDocumentFrameAdapter::IsCommandEnabled(int id) const
 {
     bool handled = false;

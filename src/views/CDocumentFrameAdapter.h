@@ -31,6 +31,7 @@ public:
     bool IsCommandChecked(int id) const override;
     void OnCommand(int id) override;
     bool CanPaste(int nodeKind) const override;
+    bool HistoryStep(bool redo, const CAdrData*& before, const CAdrData*& after) const override;
     bool AddEntriesToGroup(quint16 entryKind, const QList<quint16>& ids, quint16 groupId) override;
     bool DropOnGroupRow(const CAdrData& records, const CAdrData& snapshot, quint32 groupKey) override;
     bool DropOnTreeNode(const CAdrData& records, const CAdrData& snapshot, int nodeKind) override;

@@ -1,7 +1,10 @@
 #include "views/CMainFrame.h"
 
 #include "app/CUserInfo.h"
+#include "app/ExternalOpen.h"
 #include "app/CWidgetAppWindow.h"
+#include "app/ExternalOpen.h"
+#include "dialogs/DialogHelpKey.h"
 #include "document/CommandIds.h"
 #include "resources/StringTable.h"
 #include "resources/icons/AbeIcons.h"
@@ -13,11 +16,12 @@
 #include "views/CDlgDisplayItemConfig.h"
 #include "views/IFrameDocument.h"
 #include "views/MenuResources.h"
+#include "views/UndoStepText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -29,8 +33,12 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QSplitter>
+#include <QToolTip>
 #include <QUrl>
 #include <QtEndian>
+
+#include <algorithm>
 
 using namespace abe;
 
@@ -48,7 +56,9 @@ constexpr int kNewPiece = 175;
 constexpr int kServerPiece = 179;
 constexpr int kNewPcFaxPiece = 180;
 constexpr int kIdleUpdateMs = 250;
+constexpr int kListHeightSettleMs = 500;
 constexpr int kDummyCommand = 65535;
+constexpr int kStrSearchLabel = 2700;
 
 QString WindowPositionName()
 {
@@ -66,6 +76,7 @@ QString Pane2Name()
 }
 
 const QString kToolBarVisible = QStringLiteral("ToolBarVisible");
+const QString kStatusBarVisible = QStringLiteral("StatusBarVisible");
 const QString kToolBarState = QStringLiteral("ToolBarState");
 
 QByteArray PackInts(std::initializer_list<qint32> values)
@@ -121,7 +132,7 @@ QList<QKeySequence> Accelerators(int id)
     case ID_EDIT_FIND:
         return {QKeySequence(Qt::CTRL | Qt::Key_F)};
     case ID_EDIT_REDO:
-        return {QKeySequence(Qt::CTRL | Qt::Key_Y)};
+        return {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
     case ID_EDIT_UNDO:
         return {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)};
     case ID_EDIT_SELECT_ALL:
@@ -138,6 +149,8 @@ QList<QKeySequence> Accelerators(int id)
         return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
     case ID_HELP_FINDER:
         return {QKeySequence(Qt::Key_F1)};
+    case ID_APP_EXIT:
+        return {QKeySequence(Qt::CTRL | Qt::Key_Q)};
     default:
         return {};
     }
@@ -171,6 +184,84 @@ bool IsWithin(const QWidget* widget, const QWidget* ancestor)
     return widget && ancestor && (widget == ancestor || ancestor->isAncestorOf(widget));
 }
 
+// The keys the search box keeps: text, editing and caret movement. Everything else (menus,
+// F1, Ctrl+S, ...) goes on to the window's shortcuts.
+bool SearchEditKeepsKey(const QKeyEvent& key, const QLineEdit& edit)
+{
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        break;
+    }
+    static constexpr QKeySequence::StandardKey kEditing[] = {
+        QKeySequence::SelectAll,         QKeySequence::Copy,
+        QKeySequence::Cut,               QKeySequence::Paste,
+        QKeySequence::Undo,              QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord, QKeySequence::SelectNextWord,
+        QKeySequence::SelectPreviousWord, QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectEndOfLine,   QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord};
+    for (const QKeySequence::StandardKey standard : kEditing) {
+        if (key.matches(standard))
+            return true;
+    }
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Backspace:
+        return true;
+    case Qt::Key_Delete:
+        // In an empty box Delete means the selected rows.
+        return !edit.text().isEmpty();
+    default:
+        break;
+    }
+    const QString text = key.text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+// The screen a new window opens on: the one under the pointer, else the primary one.
+QScreen* StartScreen()
+{
+    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos()))
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+// The screen that shows most of `rect`; null when none shows any of it.
+QScreen* ScreenShowing(const QRect& rect)
+{
+    QScreen* best = nullptr;
+    qint64 bestArea = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->availableGeometry().intersected(rect.isEmpty() ? QRect(rect.topLeft(), QSize(1, 1)) : rect);
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+// A window larger than the work area (after a scale change, say) is fitted into it.
+QRect FitInto(QRect geometry, const QRect& work)
+{
+    if (geometry.width() <= work.width() && geometry.height() <= work.height())
+        return geometry;
+    geometry.setSize(geometry.size().boundedTo(work.size()));
+    geometry.moveLeft(std::clamp(geometry.left(), work.left(), work.right() + 1 - geometry.width()));
+    geometry.moveTop(std::clamp(geometry.top(), work.top(), work.bottom() + 1 - geometry.height()));
+    return geometry;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
@@ -193,6 +284,7 @@ bool CMainFrame::Create(IFrameDocument* document)
     if (!m_tree || !m_list || !m_detail)
         return false;
     connect(qApp, &QApplication::focusChanged, this, &CMainFrame::OnFocusChanged);
+    InstallDialogHelpKey();
     UpdateCommandUI();
     m_idleTimer.start();
     return true;
@@ -242,6 +334,15 @@ void CMainFrame::CreateActions()
         action->setToolTip(StrField(id, 1));
         m_actions[id] = action;
     }
+    // F6 and Shift+F6 walk the panes.
+    for (const bool next : {true, false}) {
+        auto* action = new QAction(this);
+        action->setObjectName(next ? QStringLiteral("NextPane") : QStringLiteral("PreviousPane"));
+        action->setShortcut(next ? QKeySequence(Qt::Key_F6) : QKeySequence(Qt::SHIFT | Qt::Key_F6));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, next] { MovePaneFocus(next); });
+        addAction(action);
+    }
 
     // The menu bar.
     std::function<void(QMenu*, const std::vector<menus::MenuItem>&)> fill = [&](QMenu* menu, const auto& items) {
@@ -285,6 +386,7 @@ void CMainFrame::CreateBars()
         if (!toolButton)
             continue;
         toolButton->setObjectName(QStringLiteral("ToolButton%1").arg(button.id));
+        toolButton->installEventFilter(this); // tooltips with the shortcut
         int dropDown = 0;
         if (button.id == ID_TOOL_NEW_PRINTER_MENU)
             dropDown = kNewPrinterDropDown;
@@ -308,7 +410,7 @@ void CMainFrame::CreateBars()
     m_searchBar->setObjectName(QStringLiteral("SearchBar"));
     m_searchBar->setWindowTitle(MenuStr(kMainMenu, ID_VIEW_TOOLBAR_SEARCH).remove(u'&'));
     auto* label = new QLabel(m_searchBar);
-    label->setText(QStringLiteral("Search"));
+    label->setText(Str(kStrSearchLabel));
     label->setObjectName(QStringLiteral("SearchLabel"));
     label->setContentsMargins(4, 0, 6, 0);
     m_searchEdit = new QLineEdit(m_searchBar);
@@ -336,6 +438,9 @@ void CMainFrame::CreateBars()
     statusBar()->setSizeGripEnabled(true);
 
     ReadBarState();
+    QByteArray status;
+    if (CUserInfo().GetProfileBinary(kStatusBarVisible, status) && status.size() >= 4)
+        statusBar()->setVisible(IntAt(status, 0) != 0);
 }
 
 void CMainFrame::ReadBarState()
@@ -389,7 +494,8 @@ void CMainFrame::CreateClient()
     m_outer->addWidget(m_inner);
     m_inner->addWidget(m_list);
     m_inner->addWidget(m_detail);
-    // The tree column and the list row keep their size; the rest goes right and down.
+    // The tree column keeps its width and, until the window is in place, the list row its
+    // height (GiveListTheStretch then hands the extra height to the list).
     m_outer->setStretchFactor(0, 0);
     m_outer->setStretchFactor(1, 1);
     m_inner->setStretchFactor(0, 0);
@@ -417,11 +523,26 @@ void CMainFrame::InitialUpdateAndShow()
     m_tree->SelectNode(NODE_ROOT);
     m_list->OnInitialUpdate();
     m_activeView = m_list;
+    // The keyboard starts in the list, where the window's shortcuts mean something.
+    m_list->ListControl()->setFocus(Qt::OtherFocusReason);
+    // The stored list height holds while the window takes its place and state (a window
+    // manager maximises a moment after the show); from then on the list takes the extra height.
+    connect(m_inner, &QSplitter::splitterMoved, this, &CMainFrame::GiveListTheStretch, Qt::UniqueConnection);
+    QTimer::singleShot(kListHeightSettleMs, this, &CMainFrame::GiveListTheStretch);
     if (isVisible())
         TreeUpdateImagesAndLabel(); // shown before the load: the device's state came since
     else
         ApplyPlacement();
     UpdateCommandUI();
+}
+
+void CMainFrame::GiveListTheStretch()
+{
+    // The sizes as they are now become the ones the stretch works from.
+    const QList<int> sizes = m_inner->sizes();
+    m_inner->setStretchFactor(0, 1);
+    m_inner->setStretchFactor(1, 0);
+    m_inner->setSizes(sizes);
 }
 
 void CMainFrame::ShowEmpty()
@@ -445,8 +566,8 @@ QString CMainFrame::DeviceStatus() const
 
 void CMainFrame::ApplyPlacement()
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect work = screen ? screen->availableVirtualGeometry() : QRect(0, 0, 1024, 768);
+    QScreen* screen = StartScreen();
+    QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QSize defaultSize(std::min(1000, work.width() * 9 / 10), std::min(700, work.height() * 9 / 10));
     const auto centred = [&work](QSize size) {
         return QRect(work.left() + (work.width() - size.width()) / 2, work.top() + (work.height() - size.height()) / 2,
@@ -460,13 +581,16 @@ void CMainFrame::ApplyPlacement()
         const int right = IntAt(m_placement, 9);
         const int bottom = IntAt(m_placement, 10);
         const bool wellFormed = right >= left && bottom >= top;
-        const bool overlaps =
-            right >= work.left() && left <= work.right() + 1 && bottom >= work.top() && top <= work.bottom() + 1;
-        if (wellFormed && overlaps) {
-            geometry = QRect(left, top, right - left, bottom - top);
-        } else if (wellFormed) {
-            // A monitor that is gone: centred, but with the stored size.
-            geometry = QRect(centred(defaultSize).topLeft(), QSize(right - left, bottom - top));
+        if (wellFormed) {
+            const QRect stored(left, top, right - left, bottom - top);
+            if (QScreen* shown = ScreenShowing(stored)) {
+                work = shown->availableGeometry();
+                geometry = stored;
+            } else {
+                // A monitor that is gone: centred, but with the stored size.
+                geometry = QRect(centred(defaultSize).topLeft(), stored.size());
+            }
+            geometry = FitInto(geometry, work);
         }
         maximise = IntAt(m_placement, 2) == 3;
     }
@@ -489,6 +613,7 @@ void CMainFrame::SaveLayout()
         settings.WriteProfileBinary(Pane2Name(), PackInts({m_list->width(), m_list->height()}));
     if (settings.WriteProfileBinary(kToolBarVisible, PackInts({m_bStandardVisible ? 1 : 0, m_bSearchVisible ? 1 : 0})))
         settings.WriteProfileBinary(kToolBarState, saveState());
+    settings.WriteProfileBinary(kStatusBarVisible, PackInts({statusBar()->isHidden() ? 0 : 1}));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -540,6 +665,8 @@ bool CMainFrame::IsCommandEnabled(int id) const
         return m_list && m_list->Model() && m_list->Model()->ColumnOfId(kSortColumnOfCommand[id - ID_SORT_FIRST]) >= 0;
     if (id == kDummyCommand)
         return false;
+    if (id == ID_TOOL_NEW_PRINTER_MENU || id == ID_TOOL_NEW_PCFAX_MENU)
+        return m_document && m_document->IsCommandEnabled(id);
     if (IsFrameCommand(id))
         return true;
     return m_document && m_document->IsCommandEnabled(id);
@@ -594,6 +721,8 @@ void CMainFrame::UpdateMenu(QMenu* menu)
         const int id = action->data().toInt();
         if (id <= 0)
             continue;
+        if (id == ID_EDIT_UNDO || id == ID_EDIT_REDO)
+            UpdateHistoryText(id);
         action->setEnabled(IsCommandEnabled(id));
         if (action->isCheckable())
             action->setChecked(IsCommandChecked(id));
@@ -610,9 +739,7 @@ void CMainFrame::SetBarVisible(bool standard, bool visible)
 
 void CMainFrame::OpenHelp()
 {
-    const QString page = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"));
-    if (QFileInfo::exists(page))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    abe::OpenHelpIndex();
 }
 
 void CMainFrame::DispatchCommand(int id)
@@ -657,9 +784,81 @@ void CMainFrame::DispatchCommand(int id)
         m_list->OnSortCommand(id);
         return;
     }
+    // Undo and redo show the book they changed.
+    int changedNode = NODE_NONE;
+    if (id == ID_EDIT_UNDO || id == ID_EDIT_REDO)
+        changedNode = HistoryStepChange(id == ID_EDIT_REDO).node;
     if (m_document)
         m_document->OnCommand(id);
+    if (changedNode != NODE_NONE && m_tree && m_tree->GetSelectedNodeKind() != changedNode)
+        m_tree->SelectNode(changedNode);
     UpdateCommandUI();
+}
+
+abe::StepChange CMainFrame::HistoryStepChange(bool redo) const
+{
+    const CAdrData* before = nullptr;
+    const CAdrData* after = nullptr;
+    if (!m_document || !m_document->HistoryStep(redo, before, after) || !before || !after)
+        return {};
+    return DescribeStep(*before, *after);
+}
+
+void CMainFrame::UpdateHistoryText(int id)
+{
+    QAction* action = Action(id);
+    if (!action)
+        return;
+    // "&Undo\tCtrl+Z" becomes "&Undo Delete 3 Entries (PC Fax)\tCtrl+Z".
+    const QString base = MenuStr(kMainMenu, id);
+    const qsizetype tab = base.indexOf(u'\t');
+    const QString name = HistoryStepChange(id == ID_EDIT_REDO).text;
+    QString text = base;
+    QString tip = StrField(id, 1);
+    if (!name.isEmpty()) {
+        text = base.left(tab < 0 ? base.size() : tab) + u' ' + name + (tab < 0 ? QString() : base.mid(tab));
+        tip += u' ' + name;
+    }
+    action->setText(text);
+    action->setToolTip(tip);
+}
+
+QString CMainFrame::ToolTipText(int id) const
+{
+    QAction* action = Action(id);
+    if (!action)
+        return {};
+    QString tip = action->toolTip();
+    if (!action->shortcut().isEmpty())
+        tip += QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
+    return tip;
+}
+
+void CMainFrame::MovePaneFocus(bool next)
+{
+    const QList<QWidget*> panes{m_tree, m_list->ListControl(), m_detail};
+    const QWidget* focus = QApplication::focusWidget();
+    int at = -1;
+    if (IsWithin(focus, m_tree))
+        at = 0;
+    else if (IsWithin(focus, m_list))
+        at = 1;
+    else if (IsWithin(focus, m_detail))
+        at = 2;
+    const int count = int(panes.size());
+    const int to = at < 0 ? 1 : (at + (next ? 1 : count - 1)) % count;
+    panes.at(to)->setFocus(Qt::ShortcutFocusReason);
+}
+
+QMenu* CMainFrame::createPopupMenu()
+{
+    // The bars' context menu uses the View commands, so View > Toolbar stays in step.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("BarsMenu"));
+    for (const int id : {int(ID_VIEW_TOOLBAR_STANDARD), int(ID_VIEW_TOOLBAR_SEARCH), int(ID_VIEW_STATUS_BAR)})
+        menu->addAction(m_actions.at(id));
+    UpdateMenu(menu);
+    return menu;
 }
 
 void CMainFrame::OnCustomizeView()
@@ -883,9 +1082,9 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_searchEdit) {
         if (event->type() == QEvent::ShortcutOverride) {
-            // Keys typed in the search bar belong to it, never to the frame's accelerators.
-            event->accept();
-            return false;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            event->setAccepted(SearchEditKeepsKey(*key, *m_searchEdit));
+            return true;
         }
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
@@ -894,6 +1093,24 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
                     m_list->Refresh();
                 return true;
             }
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                if (!m_searchEdit->text().isEmpty()) {
+                    m_searchEdit->clear();
+                    if (m_list)
+                        m_list->Refresh();
+                }
+                if (m_list)
+                    m_list->ListControl()->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::ToolTip) {
+        if (auto* button = qobject_cast<QToolButton*>(watched); button && button->defaultAction()) {
+            const int id = button->defaultAction()->data().toInt();
+            if (id == ID_EDIT_UNDO || id == ID_EDIT_REDO)
+                UpdateHistoryText(id);
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToolTipText(id), button);
+            return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);

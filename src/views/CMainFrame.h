@@ -2,6 +2,7 @@
 
 #include "app/IAppWindow.h"
 #include "document/IDocumentViews.h"
+#include "views/UndoStepText.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -92,6 +93,8 @@ public:
     QSplitter* InnerSplitter() const { return m_inner; }
     void SetStatusText(const QString& text);
     QString StatusText() const;
+    // A toolbar button's tooltip: its text and its shortcut.
+    QString ToolTipText(int id) const;
     bool StandardBarVisible() const { return m_bStandardVisible; }
     bool SearchBarVisible() const { return m_bSearchVisible; }
 
@@ -123,6 +126,8 @@ public:
     void DetailUpdate() override;
 
 protected:
+    // The context menu of the bars: the View menu's bar commands.
+    QMenu* createPopupMenu() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -133,8 +138,15 @@ private:
     void CreateClient();
     void ReadBarState();
     void ApplyPlacement();
+    // From now on the list takes the extra height; the detail pane keeps the user's height.
+    void GiveListTheStretch();
     void SetBarVisible(bool standard, bool visible);
     void OpenHelp();
+    // F6 / Shift+F6: tree, list, detail pane.
+    void MovePaneFocus(bool next);
+    // What Undo (Redo) would change, for the menu text and the tree node to show afterwards.
+    abe::StepChange HistoryStepChange(bool redo) const;
+    void UpdateHistoryText(int id);
     void OnFocusChanged(QWidget* old, QWidget* now);
     void UpdateMenu(QMenu* menu);
     QAction* MakeMenuAction(int menu, int id, QObject* parent);

@@ -47,6 +47,12 @@ public:
     virtual void OnCommand(int id) = 0;
     // Whether the clipboard holds records that can be pasted into a node kind.
     virtual bool CanPaste(int nodeKind) const = 0;
+    // The snapshots on both sides of the step that Undo (redo: Redo) would cross; false when
+    // there is none. The pointers are good until the next change.
+    virtual bool HistoryStep(bool /*redo*/, const CAdrData*& /*before*/, const CAdrData*& /*after*/) const
+    {
+        return false;
+    }
 
     // Transfers that the list view starts; the document does the work. Without one nothing
     // happens.

@@ -7,12 +7,41 @@
 
 #include <arpa/inet.h>
 #include <array>
+#include <condition_variable>
 #include <deque>
+#include <dlfcn.h>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <netdb.h>
 #include <optional>
 
 namespace fs = std::filesystem;
+
+// A name service that does not answer for one name: this executable's getaddrinfo takes the
+// library's calls (it is exported because the library refers to it) and hands every other name
+// to the system's.
+namespace hung {
+constexpr const char* kName = "hung-resolver.invalid";
+std::mutex mutex;
+std::condition_variable released;
+bool release = false;
+int calls = 0;
+} // namespace hung
+
+extern "C" int getaddrinfo(const char* node, const char* service, const struct addrinfo* hints,
+                           struct addrinfo** res)
+{
+    if (node && std::string_view(node) == hung::kName) {
+        std::unique_lock lock(hung::mutex);
+        ++hung::calls;
+        hung::released.wait_for(lock, std::chrono::seconds(10), [] { return hung::release; });
+        return EAI_AGAIN;
+    }
+    using Fn = int (*)(const char*, const char*, const struct addrinfo*, struct addrinfo**);
+    static const auto next = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    return next(node, service, hints, res);
+}
 
 namespace {
 
@@ -248,8 +277,9 @@ TEST_F(DeviceTest, DroppedConnectionLeavesTheBookAsItWas)
 
     ASSERT_EQ(abtest::Control(ctl, "drop on"), "ok");
     Handle next(ABIFData_Create()), result(ABIFData_Create());
+    // The request went out whole, so the client cannot know that the device applied nothing.
     EXPECT_EQ(AbifDevice_UpdateData(d.data(), last.get(), next.get(), result.get(), 0x28, pw.data()),
-              E(ABIF_E_COMMUNICATION));
+              E(ABIF_E_NO_ANSWER));
     EXPECT_TRUE(ToBook(result.get()).Empty()) << "a failed update filled the result";
     abif::Book pcFax;
     abtest::Add(pcFax, abif::kMyFax, 1, "PC fax stays");
@@ -261,6 +291,36 @@ TEST_F(DeviceTest, DroppedConnectionLeavesTheBookAsItWas)
     ASSERT_EQ(AbifDevice_ReadData(d.data(), partial.get(), 8, pw.data()), ABIF_OK);
     EXPECT_EQ(ToBook(partial.get()).Only(abif::kPrinterKinds), full.Canonical());
     EXPECT_EQ(ToBook(partial.get()).Count(abif::kMyFax), 1u) << "a device read touched the PC fax kinds";
+}
+
+// A device that saves an update but whose answer comes too late, or not at all: the client
+// says the outcome is open rather than that nothing was saved. A device that cannot be
+// reached has received nothing.
+TEST_F(DeviceTest, LostAnswerOfAnAppliedUpdate)
+{
+    const std::string ctl = StartSim(1);
+    setenv("ABIFLINK_TIMEOUT_MS", "500", 1);
+    Block d = Device(1), pw{};
+    for (const char* fault : {"late 1500", "drop-after on"}) {
+        SCOPED_TRACE(fault);
+        ASSERT_EQ(abtest::Control(ctl, "late 0"), "ok");
+        ASSERT_EQ(abtest::Control(ctl, "drop-after off"), "ok");
+        Handle empty(ABIFData_Create()), none(ABIFData_Create());
+        ASSERT_EQ(AbifDevice_UpdateData(d.data(), nullptr, empty.get(), none.get(), 0x28, pw.data()), ABIF_OK);
+        ASSERT_EQ(abtest::Control(ctl, fault), "ok");
+        abif::Book b;
+        abtest::Add(b, abif::kFax, 1, "A", "1");
+        abtest::Add(b, abif::kFax, 2, "B", "2");
+        Handle next = FromBook(b), result(ABIFData_Create());
+        EXPECT_EQ(AbifDevice_UpdateData(d.data(), none.get(), next.get(), result.get(), 0x28, pw.data()),
+                  E(ABIF_E_NO_ANSWER));
+        EXPECT_TRUE(ToBook(result.get()).Empty());
+        EXPECT_EQ(abtest::Control(ctl, "count Fax"), "ok 2") << "the device did save";
+    }
+    m_sims.clear();
+    Handle next(ABIFData_Create()), result(ABIFData_Create());
+    EXPECT_EQ(AbifDevice_UpdateData(d.data(), nullptr, next.get(), result.get(), 0x28, pw.data()),
+              E(ABIF_E_COMMUNICATION));
 }
 
 TEST_F(DeviceTest, BookInUseAndRefusedRecords)
@@ -331,6 +391,47 @@ TEST_F(DeviceTest, MisbehavingPeers)
     }
 }
 
+// A resolver that never answers: the call gives up within its time-out, twice in a row, with the
+// communication result.
+TEST_F(DeviceTest, HungResolverEndsWithinTheTimeOut)
+{
+    setenv("ABIFLINK_TIMEOUT_MS", "400", 1);
+    Block d{}, pw{};
+    ASSERT_EQ(AbifDevice_SetDestinationDevice(d.data(), ABIF_CONNECT_NETWORK, hung::kName), ABIF_OK);
+    for (int i = 0; i < 2; ++i) {
+        const auto start = abif::Clock::now();
+        EXPECT_EQ(AbifDevice_GetStatus(d.data(), 0), ABIF_E_COMMUNICATION);
+        Handle h(ABIFData_Create());
+        EXPECT_EQ(AbifDevice_ReadData(d.data(), h.get(), 8, pw.data()), E(ABIF_E_COMMUNICATION));
+        EXPECT_LT(abif::Clock::now() - start, std::chrono::milliseconds(1500));
+    }
+    {
+        const std::lock_guard lock(hung::mutex);
+        EXPECT_GE(hung::calls, 1) << "the stand-in name service was not asked";
+        hung::release = true;
+    }
+    hung::released.notify_all();
+}
+
+// IPv4 parts are decimal, zero-padded or not: "010" is ten, never the octal eight, and numeric
+// forms the system would read as octal or hex are refused.
+TEST_F(DeviceTest, NumericAddressesAreDecimal)
+{
+    setenv("ABIFLINK_TIMEOUT_MS", "400", 1);
+    const std::string net = abtest::TestAddress(0).substr(0, abtest::TestAddress(0).size() - 1);
+    StartSim(8); // listens where the octal or hex reading would lead
+    for (const char* last : {"010", "0x8", "0010", "00010"}) {
+        Block d{};
+        if (AbifDevice_SetDestinationDevice(d.data(), ABIF_CONNECT_NETWORK, (net + last).c_str()) == ABIF_OK) {
+            EXPECT_EQ(AbifDevice_GetStatus(d.data(), 0), ABIF_E_COMMUNICATION) << last << " reached the device at .8";
+        }
+    }
+    StartSim(10);
+    Block padded{};
+    ASSERT_EQ(AbifDevice_SetDestinationDevice(padded.data(), ABIF_CONNECT_NETWORK, (net + "010").c_str()), ABIF_OK);
+    EXPECT_EQ(AbifDevice_GetStatus(padded.data(), 0) >> 24, ABIF_STATUS_READY);
+}
+
 TEST_F(DeviceTest, UsbConnectionUsesTheUnixSocket)
 {
     const std::string usb = (m_dir / "usb.sock").string();
@@ -383,8 +484,7 @@ TEST_F(DeviceTest, MultiDeviceWriteReportsEachDevice)
         setenv("ABIFLINK_MAX_WRITERS", maxWriters, 1);
         for (AbifDeviceItem& item : items)
             item.status = ABIF_E_FAILED;
-        EXPECT_NE(AbifDevice_WriteData(d.data(), data.get(), 8, items.data(), static_cast<int>(items.size())),
-                  ABIF_OK);
+        EXPECT_NE(AbifDevice_WriteData(d.data(), data.get(), 8, items.data(), static_cast<int>(items.size())), ABIF_OK);
         for (size_t i = 0; i < items.size(); ++i) {
             EXPECT_EQ(items[i].status, expected[i]) << addresses[i] << " max writers '" << maxWriters << "'";
             EXPECT_EQ(items[i].index, 100 + i);

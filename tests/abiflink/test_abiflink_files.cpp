@@ -1,13 +1,19 @@
 // PC fax book files, backups, CSV import and export.
 #include "RecordBuilder.h"
+#include "SafeFile.h"
 #include "abiflink.h"
+#include "common/SmallTmpfs.h"
 #include "proto/FileStore.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 using abtest::FromBook;
@@ -185,7 +191,10 @@ TEST_F(FilesTest, FailedWritesChangeNothing)
     EXPECT_EQ(FilesInDir(), 1u);
 }
 
-TEST_F(FilesTest, UpdateMergesWhatChangedSinceTheLastRead)
+// Two saves in a row after another program rewrote the file: each leaves in the file and in
+// the result handle exactly the book that was saved, so the second save neither deletes nor
+// overwrites anything on the strength of content the user never saw.
+TEST_F(FilesTest, UpdateLeavesExactlyTheSavedBook)
 {
     const abif::Book base = PcFaxBook(3, 0);
     Handle first = FromBook(base);
@@ -193,8 +202,9 @@ TEST_F(FilesTest, UpdateMergesWhatChangedSinceTheLastRead)
     Handle lastRead(ABIFData_Create());
     ASSERT_EQ(AbifGADFile_Read(Path("book.sad").c_str(), lastRead.get(), 0), ABIF_OK);
 
-    // Someone else adds entry 10 to the file meanwhile.
+    // Someone else adds entry 10 and renames entry 1 meanwhile.
     abif::Book other = base;
+    abif::PutText(other.Raw(abif::kMyFax).data(), {2, 33}, u"Renamed elsewhere");
     abtest::Add(other, abif::kMyFax, 10, "Other program");
     Handle otherHandle = FromBook(other);
     ASSERT_EQ(AbifGADFile_Write(Path("book.sad").c_str(), otherHandle.get(), 0), ABIF_OK);
@@ -203,18 +213,49 @@ TEST_F(FilesTest, UpdateMergesWhatChangedSinceTheLastRead)
     abif::PutText(edited.Raw(abif::kMyFax).data() + 2, {2, 33}, u"Renamed");
     Handle next = FromBook(edited), result(ABIFData_Create());
     ASSERT_EQ(AbifGADFile_Update(Path("book.sad").c_str(), lastRead.get(), next.get(), result.get(), 0x20), ABIF_OK);
-
-    abif::Book expected = edited;
-    abtest::Add(expected, abif::kMyFax, 10, "Other program");
-    EXPECT_EQ(ToBook(result.get()), expected.Canonical());
+    EXPECT_EQ(ToBook(result.get()), edited.Canonical());
     Handle check(ABIFData_Create());
     ASSERT_EQ(AbifGADFile_Read(Path("book.sad").c_str(), check.get(), 0), ABIF_OK);
-    EXPECT_EQ(ToBook(check.get()), expected.Canonical());
+    EXPECT_EQ(ToBook(check.get()), edited.Canonical());
+
+    // The second save starts from the first one's result.
+    abif::Book again = edited;
+    abtest::Add(again, abif::kMyFax, 4, "Added later");
+    Handle next2 = FromBook(again), result2(ABIFData_Create());
+    ASSERT_EQ(AbifGADFile_Update(Path("book.sad").c_str(), result.get(), next2.get(), result2.get(), 0x20), ABIF_OK);
+    EXPECT_EQ(ToBook(result2.get()), again.Canonical());
+    ASSERT_EQ(AbifGADFile_Read(Path("book.sad").c_str(), check.get(), 0), ABIF_OK);
+    EXPECT_EQ(ToBook(check.get()), again.Canonical());
 
     WriteText(m_dir / "book.sad", "damaged");
     EXPECT_EQ(AbifGADFile_Update(Path("book.sad").c_str(), lastRead.get(), next.get(), result.get(), 0x20),
               E(ABIF_E_CORRUPT));
     EXPECT_EQ(ReadText(m_dir / "book.sad"), "damaged");
+}
+
+// The file was removed after it was read: the save writes the whole book, not only what changed.
+TEST_F(FilesTest, UpdateOfAVanishedFileWritesTheWholeBook)
+{
+    const abif::Book base = PcFaxBook(3, 1);
+    Handle first = FromBook(base);
+    ASSERT_EQ(AbifGADFile_Write(Path("book.sad").c_str(), first.get(), 0), ABIF_OK);
+    Handle lastRead(ABIFData_Create());
+    ASSERT_EQ(AbifGADFile_Read(Path("book.sad").c_str(), lastRead.get(), 0), ABIF_OK);
+    fs::remove(m_dir / "book.sad");
+
+    abif::Book edited = base;
+    abif::PutText(edited.Raw(abif::kMyFax).data(), {2, 33}, u"Changed");
+    Handle next = FromBook(edited), result(ABIFData_Create());
+    ASSERT_EQ(AbifGADFile_Update(Path("book.sad").c_str(), lastRead.get(), next.get(), result.get(), 0x20), ABIF_OK);
+    Handle check(ABIFData_Create());
+    ASSERT_EQ(AbifGADFile_Read(Path("book.sad").c_str(), check.get(), 0), ABIF_OK);
+    EXPECT_EQ(ToBook(check.get()), edited.Canonical());
+    EXPECT_EQ(ToBook(result.get()), edited.Canonical());
+
+    // A folder that is gone fails and writes nothing.
+    const std::string gone = (m_dir / "unmounted" / "book.sad").string();
+    EXPECT_EQ(AbifGADFile_Update(gone.c_str(), lastRead.get(), next.get(), result.get(), 0x20), E(ABIF_E_FILE_IO));
+    EXPECT_FALSE(fs::exists(m_dir / "unmounted"));
 }
 
 TEST_F(FilesTest, BackupAndRestore)
@@ -403,3 +444,169 @@ TEST_F(FilesTest, PcFaxExportImportRoundTrip)
 }
 
 } // namespace
+
+std::set<std::string> Entries(const std::string& dir)
+{
+    std::set<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        out.insert(e.path().filename().string());
+    return out;
+}
+
+// Every writer on a full file system fails, keeps the file it would have replaced and leaves
+// no temporary file.
+TEST_F(FilesTest, FullDiskKeepsTheOldFiles)
+{
+    SmallTmpfs disk(256 * 1024);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Reason();
+    const std::string sad = disk.Path("book.sad"), sbk = disk.Path("book.sbk"), csv = disk.Path("book.csv");
+    Handle small = FromBook(PcFaxBook(2, 0)), big = FromBook(PcFaxBook(150, 0));
+    abif::Book printer;
+    abtest::Add(printer, abif::kFax, 1, "Fax", "1");
+    Handle smallPrinter = FromBook(printer), bigPrinter = FromBook(abtest::FullPrinterBook());
+    ASSERT_EQ(AbifGADFile_Write(sad.c_str(), small.get(), 0), ABIF_OK);
+    ASSERT_EQ(Abif_PabBackup(sbk.c_str(), smallPrinter.get(), 0x17), ABIF_OK);
+    ASSERT_EQ(Abif_Export(csv.c_str(), 1, small.get(), 0), ABIF_OK);
+    const std::string before[] = {ReadText(sad), ReadText(sbk), ReadText(csv)};
+
+    disk.Fill();
+    Handle result(ABIFData_Create());
+    EXPECT_EQ(AbifGADFile_Write(sad.c_str(), big.get(), 0), E(ABIF_E_FILE_IO));
+    EXPECT_EQ(AbifGADFile_Update(sad.c_str(), small.get(), big.get(), result.get(), 0x20), E(ABIF_E_FILE_IO));
+    EXPECT_EQ(Abif_PabBackup(sbk.c_str(), bigPrinter.get(), 0x17), E(ABIF_E_FILE_IO));
+    EXPECT_EQ(Abif_Export(csv.c_str(), 1, big.get(), 0), E(ABIF_E_FILE_IO));
+    EXPECT_EQ(ReadText(sad), before[0]);
+    EXPECT_EQ(ReadText(sbk), before[1]);
+    EXPECT_EQ(ReadText(csv), before[2]);
+    EXPECT_EQ(Entries(disk.Dir()), (std::set<std::string>{"book.sad", "book.sbk", "book.csv", SmallTmpfs::kFiller}));
+
+    disk.Unfill();
+    EXPECT_EQ(AbifGADFile_Write(sad.c_str(), big.get(), 0), ABIF_OK);
+}
+
+// A FIFO or a device given as a file is refused at once as not a book; a blocking open would
+// hang here until the alarm ends the test.
+TEST_F(FilesTest, FifosAndDevicesAreRefusedWithoutWaiting)
+{
+    const std::string fifo = Path("book.sad");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    alarm(30);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        Handle h(ABIFData_Create());
+        EXPECT_EQ(AbifGADFile_Read(path.c_str(), h.get(), 0), E(ABIF_E_CORRUPT));
+        EXPECT_EQ(Abif_PabRestore(path.c_str(), h.get(), 0x17), E(ABIF_E_CORRUPT));
+        EXPECT_EQ(Abif_Import(nullptr, path.c_str(), 14, h.get(), 0x200), E(ABIF_E_CORRUPT));
+    }
+    Handle last = FromBook(PcFaxBook(1, 0)), next = FromBook(PcFaxBook(2, 0)), result(ABIFData_Create());
+    EXPECT_EQ(AbifGADFile_Update(fifo.c_str(), last.get(), next.get(), result.get(), 0x20), E(ABIF_E_CORRUPT));
+    EXPECT_EQ(AbifGADFile_Write(fifo.c_str(), next.get(), 0), E(ABIF_E_FILE_IO));
+    alarm(0);
+    struct stat st
+    {
+    };
+    ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO was replaced";
+}
+
+// Temporary files that a killed writer left are removed by the next write of the same file:
+// only this writer's own names, only files older than that write, never one still being written.
+TEST_F(FilesTest, StaleTemporaryFilesAreSwept)
+{
+    const auto make = [&](const std::string& name, int ageSeconds) {
+        WriteText(m_dir / name, "partial");
+        timespec t[2];
+        clock_gettime(CLOCK_REALTIME, &t[0]);
+        t[0].tv_sec -= ageSeconds;
+        t[1] = t[0];
+        utimensat(AT_FDCWD, Path(name.c_str()).c_str(), t, 0);
+    };
+    make(".book.sad.Ab3xY9.tmp", 3600);   // left by a killed write
+    make(".book.sad.Live01.tmp", 3600);   // its writer still runs (holds the lock)
+    make(".book.sad.Newer1.tmp", -60);    // started after this write
+    make(".other.sad.Ab3xY9.tmp", 3600);  // another file's
+    make("book.sad.Ab3xY9", 3600);        // not this writer's pattern
+    make(".book.sad.Ab3xY9.tmp.x", 3600); // not this writer's pattern
+    const int live = open(Path(".book.sad.Live01.tmp").c_str(), O_RDONLY);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(flock(live, LOCK_EX), 0);
+
+    Handle h = FromBook(PcFaxBook(1, 0));
+    ASSERT_EQ(AbifGADFile_Write(Path("book.sad").c_str(), h.get(), 0), ABIF_OK);
+    close(live);
+    EXPECT_EQ(Entries(m_dir.string()),
+              (std::set<std::string>{"book.sad", ".book.sad.Live01.tmp", ".book.sad.Newer1.tmp",
+                                     ".other.sad.Ab3xY9.tmp", "book.sad.Ab3xY9", ".book.sad.Ab3xY9.tmp.x"}));
+}
+
+// Writes killed at any moment leave the old or the new file whole, and after the next write
+// no temporary file of theirs.
+TEST_F(FilesTest, KilledWritesLeaveNoTemporaryFiles)
+{
+    const std::string path = Path("big.bin");
+    const std::string data(2 << 20, 'x');
+    for (int i = 0; i < 15; ++i) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (;;)
+                safefile::WriteAtomic(path, data.data(), data.size());
+        }
+        usleep(static_cast<useconds_t>(1000 + (i * 7919) % 30000));
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        if (fs::exists(path)) {
+            EXPECT_EQ(fs::file_size(path), data.size());
+        }
+    }
+    ASSERT_TRUE(safefile::WriteAtomic(path, data.data(), data.size()));
+    EXPECT_EQ(Entries(m_dir.string()), std::set<std::string>{"big.bin"});
+}
+
+// A record that cannot be read fails the import and is named by its number (the header is 1);
+// no cut value is stored.
+TEST_F(FilesTest, UnreadableCsvRowIsNamed)
+{
+    struct Case
+    {
+        const char* name;
+        std::string csv;
+        int row;
+    };
+    using namespace std::string_literals;
+    const Case cases[] = {
+        {"NUL in a name", "Name,Fax Number\r\nA,1\r\nA\0b,2\r\n"s, 3},
+        {"NUL in a quoted number", "Name,Fax Number\r\n\"12\0 34\",5\r\n"s, 2},
+        {"NUL in an unused column", "Name,Fax Number,Other\r\nA,1,x\0\r\n"s, 2},
+        {"NUL in the header", "Name,Fax\0 Number\r\nA,1\r\n"s, 1},
+        {"text that is not UTF-8", "Name,Fax Number\r\nA,1\r\nB,2\r\n\xC3(,3\r\n"s, 4},
+        {"quote not closed", "Name,Fax Number\r\nA,1\r\n\"B,2\r\nC,3\r\n"s, 3},
+        {"no known column", "foo,bar\r\n1,2\r\n"s, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteText(m_dir / "in.csv", c.csv);
+        Handle h(ABIFData_Create());
+        EXPECT_EQ(Abif_Import(nullptr, Path("in.csv").c_str(), 14, h.get(), 0x200), E(ABIF_E_CORRUPT));
+        EXPECT_EQ(Abif_GetImportErrorRow(), c.row);
+        EXPECT_EQ(ABIFData_GetCount_Fax(h.get()), 0);
+    }
+    WriteText(m_dir / "in.csv", "Name,Fax Number\r\nA,1\r\n");
+    Handle h(ABIFData_Create());
+    ASSERT_EQ(Abif_Import(nullptr, Path("in.csv").c_str(), 14, h.get(), 0x200), ABIF_OK);
+    EXPECT_EQ(Abif_GetImportErrorRow(), 0);
+}
+
+// Rows are read as a stream up to the limit: what lies beyond it is never read.
+TEST_F(FilesTest, ImportStopsReadingAtTheLimit)
+{
+    WriteText(m_dir / "in.csv", "Name,Fax Number\r\nA,1\r\nB,2\r\nC,3\r\n\"never closed,4\r\n");
+    Handle limited(ABIFData_Create());
+    ABIFData_SetLimit_Fax(limited.get(), 3);
+    ASSERT_EQ(Abif_Import(nullptr, Path("in.csv").c_str(), 14, limited.get(), 0x200), ABIF_OK);
+    EXPECT_EQ(ABIFData_GetCount_Fax(limited.get()), 3);
+    Handle all(ABIFData_Create());
+    EXPECT_EQ(Abif_Import(nullptr, Path("in.csv").c_str(), 14, all.get(), 0x200), E(ABIF_E_CORRUPT));
+    EXPECT_EQ(Abif_GetImportErrorRow(), 5);
+}

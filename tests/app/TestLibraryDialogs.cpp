@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,10 +22,15 @@ namespace {
 
 using Block = std::array<unsigned char, ABIF_BLOCK_SIZE>;
 
-// What the user does in the password dialog: type a text and press OK, or cancel.
-void answerPassword(const QString& text, bool ok, bool* echoHidden = nullptr)
+// What the user does in the password dialog: type a text and press OK, or cancel. `request`
+// receives what the dialog says about the device that asks.
+void answerPassword(const QString& text, bool ok, bool* echoHidden = nullptr, QString* request = nullptr)
 {
-    OnNextModal<CDlgDevicePassword>([text, ok, echoHidden](CDlgDevicePassword* dlg) {
+    OnNextModal<CDlgDevicePassword>([text, ok, echoHidden, request](CDlgDevicePassword* dlg) {
+        if (request) {
+            auto* label = dlg->findChild<QLabel*>(u"requestText"_s);
+            *request = label && !label->isHidden() ? label->text() : QString();
+        }
         auto* edit = dlg->findChild<QLineEdit*>(u"editPassword"_s);
         if (echoHidden)
             *echoHidden = edit && edit->echoMode() == QLineEdit::Password;
@@ -109,16 +115,30 @@ private Q_SLOTS:
         answerPassword(u"cancel me"_s, false);
         QCOMPARE(uint(AbifDevice_CertificationPassword(device.data(), 0x1F, password.data())), ABIF_E_CANCELLED);
 
+        // The prompt names the device; only after a refusal does it say the password was wrong.
+        const QString asks = u"The device at %1 asks for its password."_s.arg(sim.address());
+        const QString refused = u"The password was not accepted."_s;
         bool hidden = false;
-        answerPassword(u"wrong"_s, true, &hidden);
+        QString request;
+        answerPassword(u"wrong"_s, true, &hidden, &request);
         QCOMPARE(AbifDevice_CertificationPassword(device.data(), 0x1F, password.data()), ABIF_OK);
         QVERIFY(hidden);
+        QVERIFY2(request.contains(asks) && !request.contains(refused), qPrintable(request));
         QCOMPARE(uint(AbifDevice_ReadData(device.data(), data, 8, password.data())), ABIF_E_PASSWORD_NEEDED);
 
-        answerPassword(u"dev-pässword"_s, true);
+        answerPassword(u"dev-pässword"_s, true, nullptr, &request);
         QCOMPARE(AbifDevice_CertificationPassword(device.data(), 0x1F, password.data()), ABIF_OK);
+        QVERIFY2(request.contains(asks) && request.contains(refused), qPrintable(request));
+        QVERIFY(!request.contains(u"pässword"_s));
         QCOMPARE(AbifDevice_ReadData(device.data(), data, 8, password.data()), ABIF_OK);
         ABIFData_Delete(data);
+
+        // Over USB the prompt says so.
+        Block usb{}, usbPassword{};
+        QCOMPARE(AbifDevice_SetDestinationDevice(usb.data(), ABIF_CONNECT_USB, ""), ABIF_OK);
+        answerPassword(QString(), false, nullptr, &request);
+        QCOMPARE(uint(AbifDevice_CertificationPassword(usb.data(), 0x1F, usbPassword.data())), ABIF_E_CANCELLED);
+        QCOMPARE(request, u"The device connected by USB asks for its password."_s);
     }
 
     // A library call from a worker thread still gets its dialog on the user-interface thread.

@@ -1,4 +1,7 @@
 #include "app/CUserInfo.h"
+#include "common/SmallTmpfs.h"
+#include "common/ScriptedPrompt.h"
+#include "scansetup/CQuickSettingFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,6 +112,21 @@ private Q_SLOTS:
         set.backupsKept = 0;
         QVERIFY(m_info.SetDeviceWriteGuards(set));
         QCOMPARE(m_info.GetDeviceWriteGuards().backupsKept, 1);
+    }
+
+    // A settings write that the disk cannot hold reports failure and keeps what was stored.
+    void fullDiskKeepsTheSettings()
+    {
+        SmallTmpfs disk(64 * 1024);
+        if (!disk.Mounted())
+            QSKIP(disk.Reason().c_str());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(disk.Path("user")));
+        QVERIFY(m_info.SetDeviceURI(u"192.0.2.7"_s));
+        QVERIFY(m_info.SetSubnet(u"192.0.2.0"_s));
+        disk.Fill();
+        QVERIFY(!m_info.SetLastFileName(u"/home/u/"_s + QString(2000, u'x') + u".sad"_s));
+        QCOMPARE(m_info.GetDeviceURI(), u"192.0.2.7"_s);
+        QCOMPARE(m_info.GetSubnet(), u"192.0.2.0"_s);
     }
 
     void defaultsWhenNothingIsStored()
@@ -372,6 +390,25 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         put(user(), u"LastFileName"_s, value);
         QCOMPARE(m_info.GetLastFileName(), expected);
+    }
+
+    // The state file's encoding word: the built-in one until the setting names another, which
+    // is then the one the state file is written and read with.
+    void stateFileKey()
+    {
+        CUserInfo info;
+        QCOMPARE(info.GetStateFileKey(), abe::CQuickSettingFile::DefaultEncodingKey());
+        put(user(), QString::fromLatin1(abe::CQuickSettingFile::kEncodingKeySetting), u"Otherky"_s);
+        QCOMPARE(info.GetStateFileKey(), u"Otherky"_s);
+
+        ScriptedPrompt prompt;
+        const QString folder = m_dir->filePath(u"state/"_s);
+        abe::CQuickSettingState state;
+        state.m_scanUserName = u"KORVA_key00001"_s;
+        QVERIFY(abe::CQuickSettingFile(prompt, folder, info.GetStateFileKey()).WriteQuickSettingState(state));
+        abe::CQuickSettingState read;
+        abe::CQuickSettingFile(prompt, folder, u"Otherky"_s).ReadQuickSettingState(read);
+        QCOMPARE(read.m_scanUserName, state.m_scanUserName);
     }
 
     void windowLayoutValues()

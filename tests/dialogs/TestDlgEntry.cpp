@@ -7,6 +7,8 @@
 #include "dialogs/CDlgAioPcEditMember.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/CDlgPcFaxMember.h"
+#include "document/IDocumentViews.h"
+#include "views/CAbeListModel.h"
 #include "app/ExternalOpen.h"
 
 #include <QCheckBox>
@@ -377,6 +379,47 @@ private Q_SLOTS:
         QVERIFY(dlg.GetMembership().isEmpty());
     }
 
+    // A note typed on two lines: stored with CR LF, shown on one line in the list's Note column,
+    // shown on two lines when opened again, and kept as it is by OK.
+    void pcFaxNoteLineBreaks()
+    {
+        CAdrData book;
+        CAdrMemberPcFax record = PcFax(4, u"Ann"_s, u"1"_s);
+        ScriptedPrompt prompt;
+        {
+            CDlgPcFaxMember dlg(book, record, prompt);
+            dlg.show();
+            auto* note = dlg.findChild<QPlainTextEdit*>(u"noteEdit"_s);
+            note->setFocus();
+            QTest::keyClicks(note, u"first"_s);
+            QTest::keyClick(note, Qt::Key_Return);
+            QTest::keyClicks(note, u"second"_s);
+            dlg.findChild<QPushButton*>(u"okButton"_s)->click();
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(record.GetNote(), u"first\r\nsecond"_s);
+
+        book.PutPcFax(&record);
+        std::array<QString, CAbeListModel::kColumnCount> texts;
+        bool modified = false;
+        QVERIFY(CAbeListModel::RecordTexts(book, abe::ListKey::kPcFax | 4, texts, modified));
+        QCOMPARE(texts[15], u"first second"_s);
+        // Line breaks that came in another form show as a blank as well.
+        for (const QString& stored : {u"a\nb"_s, u"a\rb"_s}) {
+            CAdrMemberPcFax other = record;
+            other.SetNote(stored);
+            book.PutPcFax(&other);
+            QVERIFY(CAbeListModel::RecordTexts(book, abe::ListKey::kPcFax | 4, texts, modified));
+            QCOMPARE(texts[15], u"a b"_s);
+        }
+
+        CDlgPcFaxMember again(book, record, prompt);
+        auto* note = again.findChild<QPlainTextEdit*>(u"noteEdit"_s);
+        QCOMPARE(note->document()->blockCount(), 2);
+        again.findChild<QPushButton*>(u"okButton"_s)->click();
+        QCOMPARE(record.GetNote(), u"first\r\nsecond"_s);
+    }
+
     void pcFaxOk_data()
     {
         QTest::addColumn<QString>("name");
@@ -443,7 +486,7 @@ private Q_SLOTS:
         if (accepted) {
             QCOMPARE(record.GetName(), name);
             QCOMPARE(record.GetCompany(), company);
-            QCOMPARE(record.GetNote(), note);
+            QCOMPARE(record.GetNote(), QString(note).replace(u'\n', u"\r\n"_s)); // stored with CR LF
             QCOMPARE(record.GetCommMode(), quint16(0));
             QVERIFY(record.GetUpdatedOn() >= before);
         } else {

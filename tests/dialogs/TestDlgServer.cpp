@@ -379,6 +379,61 @@ private Q_SLOTS:
         QCOMPARE(Child<QPushButton>(dlg, "wizardButton")->isEnabled(), enabled);
     }
 
+    // A disabled wizard button says what this computer lacks.
+    void wizardButtonSaysWhatIsMissing_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("samba missing") << u"installed"_s << 2102;
+        QTest::newRow("usershares off") << u"usershares"_s << 2103;
+        QTest::newRow("forced guest") << u"forcedGuest"_s << 2106;
+        QTest::newRow("shares unreadable") << u"enumDenied"_s << 2105;
+        QTest::newRow("no helper") << QString() << 2104;
+    }
+    void wizardButtonSaysWhatIsMissing()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, reason);
+        abe::CDocShareOps ops(*m_scanShare, m_prompt, true, [] { return std::unique_ptr<abe::IElevatedHelper>(); });
+        if (key.isEmpty()) {
+            m_setup.shareOps = &ops;
+            m_setup.vistaOrLater = true;
+        } else {
+            m_sys->Set(key, key == u"enumDenied"_s || key == u"forcedGuest"_s);
+        }
+        CAdrMemberAioServer record = Server(3, QString(), QString(), CAdrMemberAioServer::kTypeSmb, 0);
+        CAdrShareData share;
+        CDlgAioServerMember dlg(ServerBook(), record, share, m_prompt, &m_setup);
+        auto* button = Child<QPushButton>(dlg, "wizardButton");
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->toolTip(), abe::Str(reason));
+    }
+
+    // A linked entry is shared under its share name after the save; a name sharing does not
+    // take keeps the dialog open with the rule.
+    void linkedEntryNeedsShareableName()
+    {
+        CAdrMemberAioServer record =
+            Server(5, u"Mine"_s, u"SANDBOXPC"_s, CAdrMemberAioServer::kTypeSmb, 139, u"Bob's Scans"_s);
+        record.SetLoginName(u"KORVA_x"_s);
+        record.SetLoginPassword(u"pw"_s);
+        CAdrShareData share;
+        share.SetServerID(5);
+        share.SetAutoShare(1);
+        share.SetShareName(u"Bob's Scans"_s);
+        CDlgAioServerMember dlg(ServerBook(), record, share, m_prompt, &m_setup);
+        dlg.show();
+        Child<QPushButton>(dlg, "okButton")->click();
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(m_prompt.ids(), QList<int>{2100});
+        QCOMPARE(FocusName(dlg), u"shareNameEdit"_s);
+        // Another name unlinks the entry: nothing is shared for it.
+        Edit(dlg, "shareNameEdit")->setText(u"Bobs Scans"_s);
+        Child<QPushButton>(dlg, "okButton")->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(share.GetServerID(), quint16(0));
+    }
+
     // The wizard run through its pages: Auto Share on a new folder. Its server address lands
     // in the fields; the shared-folder record stays linked only while the five values stand.
     void wizardHandOver_data()

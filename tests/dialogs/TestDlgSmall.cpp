@@ -5,6 +5,7 @@
 #include "dialogs/CDlgMultiLineEdit.h"
 #include "model/CAdrSubComm.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,6 +63,36 @@ private Q_SLOTS:
         QCOMPARE(body->toPlainText(), QString(197, u'x') + u"\ny"_s);
         QTest::keyClick(body, Qt::Key_Return);
         QCOMPARE(body->toPlainText(), QString(197, u'x') + u"\ny"_s);
+    }
+
+    // A stored body past the limit (line breaks counted twice) is shown whole and written back
+    // whole when only the subject changed; typing into it adds nothing.
+    void storedBodyPastTheLimitIsKept()
+    {
+        QString stored;
+        for (int line = 0; line < 10; ++line)
+            stored += QString(19, QChar(u'a' + line)) + u'\n';
+        QCOMPARE(stored.size(), 200); // 210 as the device counts
+        CAdrSubComm record;
+        record.SetSubject(u"Scan"_s);
+        record.SetBody(stored);
+        ScriptedPrompt prompt;
+        CDlgEmailSubComm dlg(record, prompt);
+        dlg.show();
+        auto* body = dlg.findChild<QPlainTextEdit*>(u"bodyEdit"_s);
+        QCOMPARE(body->toPlainText(), stored);
+        body->setFocus();
+        body->moveCursor(QTextCursor::End);
+        QTest::keyClicks(body, u"more"_s);
+        QCOMPARE(body->toPlainText(), stored);
+        QGuiApplication::clipboard()->setText(u"pasted"_s);
+        body->paste();
+        QCOMPARE(body->toPlainText(), stored);
+        dlg.findChild<QLineEdit*>(u"subjectEdit"_s)->setText(u"Scanned"_s);
+        dlg.findChild<QPushButton*>(u"okButton"_s)->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(record.GetSubject(), u"Scanned"_s);
+        QCOMPARE(record.GetBody(), stored);
     }
 
     void messageChecks_data()

@@ -80,6 +80,7 @@ void TestConnectionDialogs::preferenceOk_data()
     QTest::addColumn<QString>("timeAfter"); // the search time edit afterwards
 
     QTest::addRow("valid ipv4") << u"127.255.255.255"_s << u"7"_s << 0 << QString() << u"7"_s;
+    QTest::addRow("padded ipv4") << u"192.168.001.000"_s << u"7"_s << 0 << QString() << u"7"_s;
     QTest::addRow("empty subnet") << QString() << u"60"_s << 0 << QString() << u"60"_s;
     QTest::addRow("valid ipv6") << u"fe80::1%2"_s << u"1"_s << 0 << QString() << u"1"_s;
     QTest::addRow("subnet part 300") << u"192.168.1.300"_s << u"7"_s << 522 << u"edtSubnet"_s << u"7"_s;
@@ -109,7 +110,8 @@ void TestConnectionDialogs::preferenceOk()
     if (message == 0) {
         QVERIFY(m_prompt.shown.isEmpty());
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(m_userInfo.GetSubnet(), subnet);
+        // Kept in plain decimal, so that the search covers the subnet typed.
+        QCOMPARE(m_userInfo.GetSubnet(), subnet == u"192.168.001.000"_s ? u"192.168.1.0"_s : subnet);
         QCOMPARE(m_userInfo.GetDiscoveryTimeOut(), seconds.toInt());
         QCOMPARE(m_userInfo.GetCommunityName(), u"c0mmunity"_s);
         return;
@@ -170,6 +172,7 @@ void TestConnectionDialogs::ipAddressOk_data()
 
     QTest::addRow("ipv4") << QString() << u"192.168.1.20"_s << u"192.168.1.20"_s << QString();
     QTest::addRow("ipv6 with zone") << QString() << u"fe80::1%3"_s << u"[fe80::1%3]"_s << QString();
+    QTest::addRow("ipv4 padded, kept decimal") << QString() << u"192.168.001.010"_s << u"192.168.1.10"_s << QString();
     QTest::addRow("part 300, previous back") << u"[::1]"_s << u"192.168.1.300"_s << QString() << u"::1"_s;
     QTest::addRow("empty, no previous") << QString() << QString() << QString() << QString();
     QTest::addRow("host name, no previous") << QString() << u"printer"_s << QString() << u"printer"_s;

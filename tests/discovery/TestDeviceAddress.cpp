@@ -76,6 +76,9 @@ void TestDeviceAddress::storedForm_data()
     QTest::addColumn<QString>("entered");
     QTest::addColumn<QString>("stored");
     QTest::addRow("ipv4 as typed") << u"192.168.1.20"_s << u"192.168.1.20"_s;
+    QTest::addRow("ipv4 padded parts in decimal") << u"192.168.001.010"_s << u"192.168.1.10"_s;
+    QTest::addRow("ipv4 all zeros") << u"000.00.0.000"_s << u"0.0.0.0"_s;
+    QTest::addRow("ipv4 octal-looking") << u"010.077.008.255"_s << u"10.77.8.255"_s;
     QTest::addRow("ipv6 bracketed") << u"fe80::1%3"_s << u"[fe80::1%3]"_s;
 }
 

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void duplicatesReportedOnce();
     void deviceThatCannotBeOpenedIsSkipped();
     void cancelBeforeNextLibraryCall();
+    void cancelBeforeTheSearchStarts();
+    void paddedSubnetSearchedInDecimal();
     void workerWaitsForEachHandoff();
     void stopEndsSearchSilently();
     void startIgnoredWhileRunning();
@@ -302,6 +304,32 @@ void TestDeviceSearch::cancelBeforeNextLibraryCall()
     QCOMPARE(reports, 1);
     QCOMPARE(Log().size(), callsAtCancel);
     QVERIFY(!exodus.IsCancelled()); // cleared at the end of the search
+}
+
+// A Stop that comes while the worker still loads the module: the search ends at once.
+void TestDeviceSearch::cancelBeforeTheSearchStarts()
+{
+    qputenv("FAKEPSW_DEVICES", "127.0.0.2=A/a");
+    CExodus exodus;
+    QVERIFY(exodus.Load(m_fullFolder));
+    QVERIFY(exodus.Init());
+    exodus.Cancel();
+    int reports = 0;
+    exodus.Search([&](int, const _SEARCHRESULT&) { ++reports; }, 4, u"public"_s, u"127.255.255.255"_s);
+    QCOMPARE(reports, 0);
+    QCOMPARE(Log(), QStringList{u"Init"_s});
+}
+
+void TestDeviceSearch::paddedSubnetSearchedInDecimal()
+{
+    CExodus exodus;
+    QVERIFY(exodus.Load(m_fullFolder));
+    QVERIFY(exodus.Init());
+    exodus.Search([](int, const _SEARCHRESULT&) {}, 4, u"public"_s, u"127.000.000.255"_s);
+    const QStringList finds = Log().filter(QRegularExpression(u"^Find "_s));
+    QCOMPARE(finds.size(), 2);
+    for (const QString& find : finds)
+        QVERIFY2(find.startsWith(u"Find 127.0.0.255 "_s), qPrintable(find));
 }
 
 void TestDeviceSearch::workerWaitsForEachHandoff()

@@ -146,6 +146,10 @@ void TestDistributionDialog::addAddress_data()
     QTest::addRow("host name") << u"printer.local"_s << 522 << false;
     QTest::addRow("bracketed") << u"[::1]"_s << 522 << false;
     QTest::addRow("listed") << u"10.0.0.1"_s << 157 << false;
+    // Padded parts are decimal: kept without the zeros, and a padded form of a listed address is
+    // that address.
+    QTest::addRow("padded ipv4") << u"192.168.001.010"_s << 0 << true;
+    QTest::addRow("padded, listed") << u"010.000.000.001"_s << 157 << false;
 }
 
 void TestDistributionDialog::addAddress()
@@ -165,7 +169,7 @@ void TestDistributionDialog::addAddress()
     QCOMPARE(dlg.result() == QDialog::Accepted, closes);
     QCOMPARE(dlg.isVisible(), !closes);
     if (closes)
-        QCOMPARE(dlg.Address(), text);
+        QCOMPARE(dlg.Address(), text == u"192.168.001.010"_s ? u"192.168.1.10"_s : text);
     else
         QCOMPARE(edit->selectedText(), text);
 }

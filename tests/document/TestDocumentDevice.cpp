@@ -21,6 +21,8 @@
 
 #include <csignal>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace abe;
@@ -206,7 +208,8 @@ private Q_SLOTS:
         QTest::newRow("book in use") << u"in-use on"_s << QList<int>{136} << false << 1;
         // Save All keeps the printer book marked after 15: its fax changes are still unsaved.
         QTest::newRow("delayed start") << u"delayed-start 2"_s << QList<int>{192} << false << 1;
-        QTest::newRow("connection dropped") << u"drop on"_s << QList<int>{61349} << false << 1;
+        // The request went out: whether the device saved it is not known, and it cannot be read.
+        QTest::newRow("connection dropped") << u"drop on"_s << QList<int>{2201} << false << 1;
     }
     void saveAllDeviceAnswers()
     {
@@ -250,6 +253,38 @@ private Q_SLOTS:
         }
     }
 
+    // The device saves but its answer comes too late or not at all: the program reads the device
+    // again, finds the book saved, and records it as saved; the next save starts from there.
+    void saveWithLostAnswer_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("late answer") << u"late 2500"_s;
+        QTest::newRow("no answer") << u"drop-after on"_s;
+    }
+    void saveWithLostAnswer()
+    {
+        QFETCH(QString, fault);
+        QVERIFY(m_sim->Start(1));
+        auto doc = Start(Net());
+        QVERIFY(doc);
+        AddFax(*doc, m_ui, u"One"_s);
+        doc->SavePrinterBook();
+        QCOMPARE(m_sim->Count(u"Fax"_s), 1);
+        AddFax(*doc, m_ui, u"Two"_s);
+        QCOMPARE(m_sim->Control(fault), u"ok"_s);
+        m_ui.prompt.shown.clear();
+        doc->SavePrinterBook();
+        QCOMPARE(m_ui.prompt.ids(), QList<int>{});
+        QVERIFY(!doc->IsPrinterModified());
+        QCOMPARE(m_sim->Count(u"Fax"_s), 2);
+
+        QCOMPARE(m_sim->Control(fault.startsWith(u"late"_s) ? u"late 0"_s : u"drop-after off"_s), u"ok"_s);
+        AddFax(*doc, m_ui, u"Three"_s);
+        doc->SavePrinterBook();
+        QCOMPARE(m_ui.prompt.ids(), QList<int>{});
+        QCOMPARE(m_sim->Count(u"Fax"_s), 3);
+    }
+
     void pcFaxFileNotWritable()
     {
         m_ui.connection = [](ConnectionChoice& c) {
@@ -273,6 +308,23 @@ private Q_SLOTS:
         QCOMPARE(m_ui.prompt.ids(), QList<int>{61315});
         QVERIFY(doc->IsPcFaxModified());
         QCOMPARE(doc->GetPcFaxPath(), before);
+    }
+
+    // A FIFO named as the PC fax book on the command line is refused at once at start-up, and
+    // the default book opens instead.
+    void fifoAsPcFaxBookAtStartup()
+    {
+        m_ui.connection = [](ConnectionChoice& c) {
+            c.connectType = 2;
+            return true;
+        };
+        const QString fifo = m_case->filePath(u"book.sad"_s);
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        alarm(30); // a blocking open would hang here
+        auto doc = Start({fifo});
+        alarm(0);
+        QVERIFY(doc);
+        QCOMPARE(doc->GetPcFaxPath(), CAdrInputOutput::GetDefaultPcFaxFilePath());
     }
 
     // A real kill while a child saves the PC fax book over and over: the file stays loadable

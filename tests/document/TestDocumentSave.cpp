@@ -267,13 +267,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("result");
         QTest::addColumn<QStringList>("dialogs");
-        QTest::newRow("no changes") << false << true << 0 << 1 << QStringList{};
-        QTest::newRow("cancel") << true << true << int(IDCANCEL) << 0 << QStringList{};
-        QTest::newRow("no") << true << true << int(IDNO) << 1 << QStringList{};
-        QTest::newRow("yes, file") << true << true << int(IDYES) << 1 << QStringList{};
-        // Only the PC fax book is saved; the printer changes keep the window open.
-        QTest::newRow("yes, no file") << true << false << int(IDYES) << 0 << QStringList{u"saveAs"_s};
-        QTest::newRow("yes, save fails") << true << true << int(-1) << 0 << QStringList{};
+        QTest::addColumn<QList<int>>("messages");
+        QTest::newRow("no changes") << false << true << 0 << 1 << QStringList{} << QList<int>{};
+        QTest::newRow("cancel") << true << true << int(IDCANCEL) << 0 << QStringList{} << QList<int>{61243};
+        QTest::newRow("no") << true << true << int(IDNO) << 1 << QStringList{} << QList<int>{61243};
+        QTest::newRow("yes, file") << true << true << int(IDYES) << 1 << QStringList{} << QList<int>{61243};
+        // Only the PC fax book is saved; the printer changes keep the window open, and the user
+        // is told so.
+        QTest::newRow("yes, no file") << true << false << int(IDYES) << 0 << QStringList{u"saveAs"_s}
+                                      << QList<int>{61243, 2001};
+        QTest::newRow("yes, save fails") << true << true << int(-1) << 0 << QStringList{}
+                                         << QList<int>{61243, 61315, 2001};
     }
     void queryClose()
     {
@@ -282,6 +286,7 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QFETCH(int, result);
         QFETCH(QStringList, dialogs);
+        QFETCH(QList<int>, messages);
         if (!hasFile) {
             // No PC fax file could be used at start-up: Yes saves only the PC fax book, through
             // the Save As chooser.
@@ -307,18 +312,61 @@ private Q_SLOTS:
             f->ui.prompt.answerNext(answer);
         const int calls = f->io->deviceCalls;
         QCOMPARE(f->doc->QueryCloseDocument(), result);
-        if (!f->io->fileWriteResult)
-            QCOMPARE(f->ui.prompt.ids(), changed ? QList<int>{61243} : QList<int>{});
+        QCOMPARE(f->ui.prompt.ids(), messages);
         QCOMPARE(f->ui.dialogs, dialogs);
-        if (answer == IDYES && f->io->fileWriteResult) {
-            QCOMPARE(f->ui.prompt.ids(), (QList<int>{61243, 61315}));
-        } else if (answer == IDYES) {
+        if (answer == IDYES && !f->io->fileWriteResult) {
             QVERIFY(!f->doc->IsPcFaxModified());
             QCOMPARE(f->io->deviceCalls, hasFile ? calls + 1 : calls);
             QCOMPARE(f->doc->IsPrinterModified(), !hasFile);
             if (!hasFile)
                 QCOMPARE(f->doc->GetPcFaxPath(), u"/docs/new.sad"_s);
         }
+    }
+
+    // Yes to the close question, and a book could not be saved: the window stays open, nothing
+    // is dropped, and the message says which book and why.
+    void closeSaysWhy_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<int>("books");
+        QTest::addColumn<int>("reason");
+        QTest::addRow("no file: only Save As ran") << u"no file"_s << QList<int>{61243, 2001} << 2003 << 2005;
+        QTest::addRow("device access off") << u"access off"_s << QList<int>{61243, 2001} << 2003 << 2007;
+        QTest::addRow("device unreachable") << u"unreachable"_s << QList<int>{61243, 61349, 2001} << 2003 << 2008;
+        QTest::addRow("PC fax file not written") << u"file fails"_s << QList<int>{61243, 61315, 2001} << 2002 << 2009;
+    }
+    void closeSaysWhy()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QList<int>, messages);
+        QFETCH(int, books);
+        QFETCH(int, reason);
+        if (situation == u"no file"_s) {
+            f->io->defaultPath.clear();
+            PutFax(f->io->device, 1);
+            CAdrMemberPcFax p;
+            p.SetID(1);
+            f->io->files[QString()].PutPcFax(&p);
+            QVERIFY(f->Start({u"-USB"_s}));
+            f->ui.savePath = u"/docs/new.sad"_s;
+        } else {
+            startOnline();
+        }
+        editBoth();
+        if (situation == u"access off"_s)
+            DocFixture::SetConfig(0, 1);
+        else if (situation == u"unreachable"_s)
+            f->io->updateResult = 6;
+        else if (situation == u"file fails"_s)
+            f->io->fileWriteResult = 5;
+        f->ui.prompt.answerNext(IDYES);
+        QCOMPARE(f->doc->QueryCloseDocument(), 0);
+        QCOMPARE(f->ui.prompt.ids(), messages);
+        const QString text = f->ui.prompt.shown.last().text;
+        QVERIFY2(text.contains(Str(books)) && text.contains(Str(reason)), qPrintable(text));
+        QCOMPARE(f->doc->IsPrinterModified(), books != 2002);
+        QCOMPARE(f->doc->IsPcFaxModified(), books != 2003);
     }
 
     // --- Save All ---
@@ -503,6 +551,34 @@ private Q_SLOTS:
         QCOMPARE(f->views.calls.contains(u"refresh"_s), saved);
     }
 
+    // An update whose answer was lost is followed by a read: the user learns what the device
+    // holds, or that the outcome is unknown; the edits stay unsaved on the PC either way.
+    void savePrinterBookLostAnswer_data()
+    {
+        QTest::addColumn<int>("readResult");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("device read again") << 0 << 2202 << u"holds 1 fax entries, 0 e-mail entries"_s;
+        QTest::newRow("device unreadable") << 7 << 2201 << u"not known"_s;
+    }
+    void savePrinterBookLostAnswer()
+    {
+        QFETCH(int, readResult);
+        QFETCH(int, message);
+        QFETCH(QString, text);
+        startOnline();
+        editBoth();
+        f->io->updateResult = 17;
+        f->io->readResult = quint16(readResult);
+        const int before = f->io->deviceCalls;
+        f->doc->OnCommand(ID_FILE_SAVE_PRINTER);
+        QCOMPARE(f->io->deviceCalls - before, 2);
+        QCOMPARE(f->ui.prompt.ids(), QList<int>{message});
+        QVERIFY2(f->ui.prompt.shown.first().text.contains(text), qPrintable(f->ui.prompt.shown.first().text));
+        QVERIFY(f->doc->IsPrinterModified());
+        QCOMPARE(f->doc->History().GetSnapshotCount(), 3);
+    }
+
     // Save All while the printer is unavailable still tries; a communication failure is quiet.
     void saveAllWhileUnavailable()
     {
@@ -576,6 +652,30 @@ private Q_SLOTS:
         QCOMPARE(order, (ColumnOrder{0, 1, 3, 2}));
         QCOMPARE(columns[3].nWidth, 99);
         QCOMPARE(CUserInfo().GetLastFileName(), u"/docs/default.sad"_s);
+    }
+
+    void lastFileName_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QString>("kept"); // "LastFileName" after the document is gone
+        const QString absolute = QDir::current().absoluteFilePath(u"books/mine.sad"_s);
+        QTest::addRow("relative path kept absolute") << QStringList{u"-USB"_s, u"books/mine.sad"_s} << true << absolute;
+        QTest::addRow("start-up cancelled") << QStringList{u"/docs/other.sad"_s} << false << u"/docs/last.sad"_s;
+    }
+    void lastFileName()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, started);
+        QFETCH(QString, kept);
+        CUserInfo().SetLastFileName(u"/docs/last.sad"_s);
+        f->io->files.insert(QDir::current().absoluteFilePath(u"books/mine.sad"_s), CAdrData());
+        f->io->files.insert(u"/docs/other.sad"_s, CAdrData());
+        QCOMPARE(f->Start(args), started);
+        if (started)
+            QCOMPARE(f->doc->GetPcFaxPath(), kept);
+        f->doc.reset();
+        QCOMPARE(CUserInfo().GetLastFileName(), kept);
     }
 
     // --- Share synchronisation ---

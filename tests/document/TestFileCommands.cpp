@@ -302,10 +302,54 @@ private Q_SLOTS:
         QVERIFY(f->StartWith());
         f->files->result = 10;
         f->doc->OnImport();
-        // Largest: only the IDs above the highest in use count.
+        // Largest: only the IDs above the highest in use count for the printer books; PC fax
+        // entries always take the smallest free IDs, so all free ones count.
         CAdrData d = f->Current();
-        QCOMPARE(f->files->limits, (QList<int>{d.GetFreeIDCount(ADR_PCFAX, true), d.GetFreeIDCount(ADR_AIOFAX, true),
+        QCOMPARE(f->files->limits, (QList<int>{d.GetFreeIDCount(ADR_PCFAX, false), d.GetFreeIDCount(ADR_AIOFAX, true),
                                                d.GetFreeIDCount(ADR_AIOEMAIL, true)}));
+    }
+
+    void importCap_data()
+    {
+        QTest::addColumn<int>("policy");       // 2: largest
+        QTest::addColumn<int>("pcFaxEntries"); // besides ID 500
+        QTest::addColumn<int>("limit");        // the PC fax cap handed to the import
+        QTest::addColumn<int>("message");
+        QTest::addRow("largest, ID 500 in use") << 2 << 1 << 498 << 61309;
+        QTest::addRow("book full") << 1 << 499 << 0 << 2000;
+        QTest::addRow("book full, largest") << 2 << 499 << 0 << 2000;
+    }
+
+    // With no room for the file's entries nothing is imported, and the user is told why.
+    void importCap()
+    {
+        QFETCH(int, policy);
+        QFETCH(int, pcFaxEntries);
+        QFETCH(int, limit);
+        QFETCH(int, message);
+        DocFixture::SetConfig(1, policy);
+        CAdrData& file = f->io->files[f->io->defaultPath];
+        for (int id = 2; id <= pcFaxEntries; ++id) {
+            const auto r = PcFax(quint16(id));
+            file.PutPcFax(&r);
+        }
+        const auto last = PcFax(500);
+        file.PutPcFax(&last);
+        QVERIFY(f->StartWith());
+        f->files->fill = [files = f->files](CAdrData& d) {
+            // What the import returns is capped: without room, nothing.
+            if (files->limits[0] > 0) {
+                const auto r = PcFax(2, u"Imported"_s);
+                d.PutPcFax(&r);
+            }
+        };
+        f->files->lastBookOut = limit > 0 ? 0 : -1;
+        const int snapshots = f->doc->History().GetSnapshotCount();
+        f->doc->OnImport();
+        QCOMPARE(f->files->limits[0], limit);
+        QCOMPARE(f->user.prompt.ids(), QList<int>{message});
+        QCOMPARE(f->doc->IsPcFaxModified(), limit > 0);
+        QCOMPARE(f->doc->History().GetSnapshotCount(), snapshots + (limit > 0 ? 1 : 0));
     }
 
     void importAddingNothing_data()

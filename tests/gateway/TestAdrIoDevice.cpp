@@ -187,7 +187,8 @@ void TestAdrIoDevice::faults_data()
     QTest::addRow("not ready") << u"not-ready on"_s << IO_E_NOT_READY << IO_E_WRITE;
     QTest::addRow("scanner busy") << u"busy on"_s << IO_E_SCANNER_BUSY << IO_E_SCANNER_BUSY;
     QTest::addRow("book in use") << u"in-use on"_s << IO_OK << IO_E_BOOK_IN_USE;
-    QTest::addRow("dropped connection") << u"drop on"_s << IO_E_NOT_READY << IO_E_WRITE;
+    // The update went out whole: its outcome is open, not a failure.
+    QTest::addRow("dropped connection") << u"drop on"_s << IO_E_NOT_READY << IO_E_NO_ANSWER;
     QTest::addRow("no device") << u"stop"_s << IO_E_NOT_READY << IO_E_WRITE;
 }
 

@@ -98,6 +98,8 @@ private Q_SLOTS:
     void cleanup();
 
     void writeReadUpdate();
+    void saveLeavesTheSavedBook_data();
+    void saveLeavesTheSavedBook();
     void failuresKeepTheHandle();
     void defaultPath();
     void prepareDefault_data();
@@ -173,6 +175,50 @@ void TestAdrIoFiles::writeReadUpdate()
     CAdrData again;
     QCOMPARE(other.ReadPcFaxFile(&again, file), IO_OK);
     QVERIFY(again.IsEqualPcFaxBook(&changed));
+}
+
+void TestAdrIoFiles::saveLeavesTheSavedBook_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addRow("another program added an entry") << u"foreign write"_s;
+    QTest::addRow("the file was removed") << u"removed"_s;
+    QTest::addRow("the file was renamed") << u"renamed"_s;
+}
+
+// Two saves in a row after the file changed under the editor: after each, the file holds
+// exactly the book that was saved, whole.
+void TestAdrIoFiles::saveLeavesTheSavedBook()
+{
+    QFETCH(QString, meanwhile);
+    const QString file = Path(u"book.sad"_s);
+    CAdrData book = PcFaxBook();
+    QCOMPARE(m_io->WritePcFaxFile(&book, file), IO_OK);
+
+    if (meanwhile == u"foreign write"_s) {
+        CAdrData other = book;
+        CAdrMemberPcFax p;
+        p.SetID(10);
+        p.SetName(u"Other program"_s);
+        p.SetFaxNumber(u"999"_s);
+        other.PutPcFax(&p);
+        QCOMPARE(CAdrInputOutput().WritePcFaxFile(&other, file), IO_OK);
+    } else if (meanwhile == u"removed"_s) {
+        QVERIFY(QFile::remove(file));
+    } else {
+        QVERIFY(QFile::rename(file, Path(u"moved.sad"_s)));
+    }
+
+    for (const QString& name : {u"Bob"_s, u"Carol"_s}) {
+        CAdrMemberPcFax p;
+        book.GetPcFax(3, &p);
+        p.SetName(name);
+        book.PutPcFax(&p);
+        QCOMPARE(m_io->UpdatePcFaxFile(&book, file), IO_OK);
+        CAdrData onDisk;
+        QCOMPARE(CAdrInputOutput().ReadPcFaxFile(&onDisk, file), IO_OK);
+        QVERIFY2(onDisk.IsEqualPcFaxBook(&book), qPrintable(name));
+        QCOMPARE(onDisk.GetRecordCount(ADR_PCFAXGROUP), 1);
+    }
 }
 
 void TestAdrIoFiles::failuresKeepTheHandle()

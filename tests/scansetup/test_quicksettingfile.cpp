@@ -1,6 +1,7 @@
 // The quick-setting state file: its blocks, round trip, damaged and foreign files, and the
 // shared-folder check after loading.
 #include "common/ScriptedPrompt.h"
+#include "common/SmallTmpfs.h"
 #include "scansetup/CDocShareOps.h"
 #include "scansetup/CQuickSettingFile.h"
 #include "scansetup/CScanShare.h"
@@ -9,11 +10,13 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace abe;
 using namespace Qt::Literals::StringLiterals;
@@ -234,6 +237,53 @@ private Q_SLOTS:
         QVERIFY(m_prompt.shown.isEmpty());
     }
 
+    // A write that the disk cannot hold fails and keeps the previous file whole.
+    void fullDiskKeepsTheOldFile()
+    {
+        SmallTmpfs disk(64 * 1024);
+        if (!disk.Mounted())
+            QSKIP(disk.Reason().c_str());
+        const QString folder = QString::fromStdString(disk.Dir()) + u"/state/"_s;
+        CQuickSettingFile file(m_prompt, folder);
+        QVERIFY(file.WriteQuickSettingState(FullState()));
+        QFile written(file.FilePath());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray before = written.readAll();
+        written.close();
+
+        disk.Fill();
+        CQuickSettingState more = FullState();
+        for (quint16 id = 1; id <= 32; ++id)
+            more.m_shares.append(Record(id, u"SHARE_%1$"_s.arg(id), u"/home/u/Folder %1"_s.arg(id)));
+        QVERIFY(!file.WriteQuickSettingState(more));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), before);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"Data.dat"_s});
+
+        CQuickSettingState read;
+        file.ReadQuickSettingState(read);
+        QVERIFY(m_prompt.shown.isEmpty());
+        QCOMPARE(read.m_scanUserName, FullState().m_scanUserName);
+    }
+
+    // A FIFO in the file's place is neither waited on nor replaced by a write; reading it
+    // counts as a damaged file.
+    void fifoInPlaceOfTheFile()
+    {
+        QDir().mkpath(m_folder);
+        QCOMPARE(mkfifo(QFile::encodeName(FilePath()).constData(), 0600), 0);
+        alarm(30); // a blocking open would hang here
+        CQuickSettingFile file(m_prompt, m_folder);
+        QVERIFY(!file.WriteQuickSettingState(FullState()));
+        CQuickSettingState state = FullState();
+        file.ReadQuickSettingState(state);
+        alarm(0);
+        QCOMPARE(m_prompt.ids(), QList<int>{191});
+        QCOMPARE(state, CQuickSettingState());
+        QVERIFY(!QFileInfo::exists(FilePath()));
+    }
+
     void keyFromSetting()
     {
         CQuickSettingFile writer(m_prompt, m_folder, u"Otherky"_s);
@@ -248,6 +298,18 @@ private Q_SLOTS:
         builtIn.ReadQuickSettingState(other);
         QVERIFY(other.m_scanUserName.isEmpty());
         QVERIFY(!QFile::exists(FilePath()));
+    }
+
+    // A share list that cannot be read says nothing about a folder: no question.
+    void checkSharedFoldersWithoutShareList()
+    {
+        CShareSystemSandbox sys(m_tmp.filePath(u"box-unlisted"_s));
+        sys.Set(u"enumDenied"_s, true);
+        CScanShare share(sys, m_prompt);
+        CDocShareOps ops(share, m_prompt, false, nullptr);
+        CQuickSettingFile file(m_prompt, m_folder);
+        file.CheckSharedFolders(true, {Record(5, u"SCAN_LOST0001$"_s, m_tmp.path())}, FullState(), share, ops);
+        QVERIFY(m_prompt.shown.isEmpty());
     }
 
     void checkSharedFolders_data()

@@ -43,6 +43,11 @@ public:
         calls << u"unshare "_s + computer + u" "_s + share + u" "_s + login;
         return result;
     }
+    int ListShares(QList<ShareInfo>&) override
+    {
+        calls << u"list"_s;
+        return result;
+    }
 };
 
 } // namespace
@@ -160,6 +165,29 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QTEST(CScanShare::IsValidShareName(name), "valid");
+    }
+
+    // The names sharing takes: the rule above and the usershare rule. The characters apart,
+    // a leading "-" would read as an option of net, and "$" only marks a hidden share at the end.
+    void shareableNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shareable");
+        QTest::addRow("generated") << u"SCAN_AB12CD34$"_s << true;
+        QTest::addRow("blanks, dots, dashes") << u"My Scans_1.a-b"_s << true;
+        QTest::addRow("other script") << u"Übersicht"_s << true;
+        QTest::addRow("apostrophe") << u"Bob's Scans"_s << false;
+        QTest::addRow("hash") << u"Scans#1"_s << false;
+        QTest::addRow("dollar inside") << u"A$B"_s << false;
+        QTest::addRow("leading dash") << u"-scans"_s << false;
+        QTest::addRow("leading dot") << u".scans"_s << false;
+        QTest::addRow("trailing blank") << u"Scans "_s << false;
+        QTest::addRow("plus") << u"a+b"_s << false;
+    }
+    void shareableNames()
+    {
+        QFETCH(QString, name);
+        QTEST(CScanShare::IsShareableName(name), "shareable");
     }
 
     void generatedNamesAreValidAndFree()

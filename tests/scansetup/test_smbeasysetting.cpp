@@ -7,9 +7,11 @@
 #include "scansetup/CQuickSettingState.h"
 #include "scansetup/CSMBEasySettingCore.h"
 #include "scansetup/CScanShare.h"
+#include "scansetup/CScanShareHelperClient.h"
 #include "scansetup/CShareSystemSandbox.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -368,6 +370,9 @@ private Q_SLOTS:
         QTest::newRow("33-character password") << u"scanner"_s << QString(33, u'p') << false << 0;
         QTest::newRow("non-ASCII login") << u"usér"_s << u"pw"_s << true << 61225;
         QTest::newRow("non-ASCII password") << u"scanner"_s << u"pässword"_s << true << 61319;
+        // Only the characters count for a login; blanks at the ends and dots are its own business.
+        QTest::newRow("leading blank") << u" scanner"_s << u"pw"_s << true << 0;
+        QTest::newRow("dots only") << u"..."_s << u"pw"_s << true << 0;
     }
     void page2Checks()
     {
@@ -388,6 +393,91 @@ private Q_SLOTS:
             QCOMPARE(m_prompt.shown.first().text, FormatStr(61282, {Str(fieldNameId)}) + u'\n' + Str(61283));
             QVERIFY(password.isEmpty() || !m_prompt.shown.first().text.contains(password));
         }
+    }
+
+    // With Auto Share the name must be one sharing takes: Next is offered only then, the page
+    // names the rule otherwise, and an accepted name is shared by the real helper.
+    void shareNameRule_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("apostrophe") << u"Bob's Scans"_s << false;
+        QTest::newRow("hash") << u"Scans#1"_s << false;
+        QTest::newRow("dollar inside") << u"A$B"_s << false;
+        QTest::newRow("leading dash") << u"-scans"_s << false;
+        QTest::newRow("blanks and dots") << u"Office Scans 2.0"_s << true;
+        QTest::newRow("hidden") << u"_scans-b$"_s << true;
+    }
+    void shareNameRule()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        const QString scans = Folder(u"Scans"_s);
+        m_core->SetSaveInFolder(scans);
+        m_core->SetShareName(name);
+        QCOMPARE(m_core->CanLeavePage1(), accepted);
+        QCOMPARE(m_core->ShareNameHint(), accepted ? 0 : 2100);
+        if (!accepted) {
+            QCOMPARE(m_core->NextFromPage1(), Core::PageStay);
+            QCOMPARE(m_prompt.ids(), QList<int>{2100});
+            QVERIFY(Str(2100).contains(u"$"_s));
+            return;
+        }
+        QCOMPARE(m_core->NextFromPage1(), Core::Page3);
+        m_core->Finish();
+        const QString helper = qEnvironmentVariable("ABE_BIN_DIR") + u"/abe-scanshare-helper"_s;
+        if (!QFileInfo(helper).isExecutable())
+            QSKIP("helper not built");
+        const QString box = m_root + u"/helperbox"_s;
+        CShareSystemSandbox helperSide(box);
+        QCOMPARE(helperSide.AddAccount(m_state.m_scanUserName, m_state.m_scanUserPassword, {}), int(SHARE_OK));
+        CDocShareOps ops(*m_share, m_prompt, true, [&] {
+            auto c = std::make_unique<CScanShareHelperClient>(helper, QStringList{u"--sandbox"_s, box});
+            c->SetUsePkexec(false);
+            return c;
+        });
+        QCOMPARE(ops.DoShareFolder(m_record.GetFolder(), m_record.GetShareName(), m_record.GetLoginName(), {}), 0);
+        QList<ShareInfo> shares;
+        QVERIFY(helperSide.EnumShares(shares));
+        QCOMPARE(shares.value(0).name, name);
+    }
+
+    // The path below the share fits the server entry's 96 characters or Next refuses it; it is
+    // never cut.
+    void pathLength_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("96") << 96;
+        QTest::newRow("97") << 97;
+    }
+    void pathLength()
+    {
+        QFETCH(int, length);
+        const QString base = Folder(u"Base"_s);
+        const QString below = QString(40, u'a') + u'/' + QString(length - 41, u'b');
+        const QString deep = Folder(u"Base/"_s + below);
+        m_core->SetSaveInFolder(deep);
+        m_core->ClickUseSaveInFolder(false);
+        m_core->SetSharedFolder(base);
+        QVERIFY(m_core->CanLeavePage1());
+        if (length > 96) {
+            QCOMPARE(m_core->NextFromPage1(), Core::PageStay);
+            QCOMPARE(m_prompt.ids(), QList<int>{2101});
+            return;
+        }
+        QCOMPARE(m_core->NextFromPage1(), Core::Page3);
+        QCOMPARE(m_core->Result().GetPath(), QString(below).replace(u'/', u'\\'));
+    }
+
+    // A share name this user cannot see the folder of (another user's usershare, listed by the
+    // helper without its folder) is taken, not free.
+    void nameOfShareWithUnknownFolderTaken()
+    {
+        PresetShare(u"Theirs"_s, QString());
+        m_core->SetSaveInFolder(Folder(u"Scans"_s));
+        m_core->SetShareName(u"THEIRS"_s);
+        QCOMPARE(m_core->NextFromPage1(), Core::PageStay);
+        QCOMPARE(m_prompt.ids(), QList<int>{114});
     }
 
     // Cancelling after page 1 leaves this computer and the shared-folder record as they were;

@@ -1,5 +1,6 @@
 // The elevated helper binary refuses every request it cannot trust. It runs in its sandbox
 // mode, so nothing outside the test folder changes.
+#include "scansetup/CScanShareHelperClient.h"
 #include "scansetup/CShareSystemSandbox.h"
 
 #include <QDir>
@@ -32,14 +33,16 @@ private:
         QByteArray err;
     };
 
-    Outcome Run(const QByteArray& request, const QStringList& extraArgs = {}, const QString& pkexecUid = {})
+    // Without `extraArgs` the helper runs in the test's sandbox; `bare` runs it with no options at all.
+    Outcome Run(const QByteArray& request, const QStringList& extraArgs = {}, const QString& pkexecUid = {},
+                bool bare = false)
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!pkexecUid.isEmpty())
+        if (!pkexecUid.isNull())
             env.insert(u"PKEXEC_UID"_s, pkexecUid);
         p.setProcessEnvironment(env);
-        p.start(m_helper, extraArgs.isEmpty() ? QStringList{u"--sandbox"_s, m_box} : extraArgs);
+        p.start(m_helper, bare ? QStringList{} : extraArgs.isEmpty() ? QStringList{u"--sandbox"_s, m_box} : extraArgs);
         Outcome o;
         if (!p.waitForStarted(10000))
             return o;
@@ -106,6 +109,10 @@ private Q_SLOTS:
             << Req({u"CREATE-ACCOUNT"_s, u"KORVA_a"_s, u"p\tw"_s, u"c"_s}) << 1;
         QTest::addRow("comment with colon") << Req({u"CREATE-ACCOUNT"_s, u"KORVA_a"_s, u"pw"_s, u"a:b"_s}) << 1;
         QTest::addRow("existing account") << Req({u"CREATE-ACCOUNT"_s, u"root"_s, u"pw"_s, u"c"_s}) << 5;
+        QTest::addRow("existing account in other case")
+            << Req({u"CREATE-ACCOUNT"_s, u"korva_EXISTS01"_s, u"pw"_s, u"c"_s}) << 5;
+        QTest::addRow("share name with apostrophe")
+            << Req({u"SHARE-FOLDER"_s, m_folder, u"Bob's Scans"_s, acct, u"r"_s}) << 1;
         QTest::addRow("share name with forbidden character")
             << Req({u"SHARE-FOLDER"_s, m_folder, u"SCAN+1$"_s, acct, u"r"_s}) << 1;
         QTest::addRow("share name with shell characters")
@@ -170,6 +177,78 @@ private Q_SLOTS:
         QCOMPARE(o.result, 1);
         QCOMPARE(
             Run(Req({u"UNSHARE-FOLDER"_s, u"pc"_s, u"S$"_s, QString()}), {u"--sandbox"_s, m_box}, u"12ab"_s).result, 1);
+    }
+
+    // PKEXEC_UID is a plain decimal number of an existing user; anything else is refused
+    // before the request is read.
+    void pkexecUid_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<bool>("accepted");
+        QTest::addRow("root") << u"0"_s << true;
+        QTest::addRow("this user") << QString::number(getuid()) << true;
+        QTest::addRow("leading blank") << u" 0"_s << false;
+        QTest::addRow("trailing blank") << u"0 "_s << false;
+        QTest::addRow("plus") << u"+0"_s << false;
+        QTest::addRow("minus") << u"-0"_s << false;
+        QTest::addRow("leading zero") << u"00"_s << false;
+        QTest::addRow("hex") << u"0x0"_s << false;
+        QTest::addRow("empty") << QString() << false;
+        QTest::addRow("wraps to 0") << u"4294967296"_s << false;
+        QTest::addRow("no such user") << u"2147483000"_s << false;
+    }
+    void pkexecUid()
+    {
+        QFETCH(QString, uid);
+        QFETCH(bool, accepted);
+        // An unknown operation: nothing is done whoever the caller is.
+        const Outcome o = Run(Req({u"NO-SUCH-OPERATION"_s}), {}, uid.isNull() ? u""_s : uid, true);
+        QCOMPARE(o.result, 1);
+        QCOMPARE(o.err.contains("bad PKEXEC_UID"), !accepted);
+    }
+
+    // The share list: every name, but the folders of other users' shares are not told.
+    void listShares()
+    {
+        CShareSystemSandbox box(m_tmp.filePath(u"listbox"_s));
+        const QJsonArray shares{
+            QJsonObject{{u"name"_s, u"Mine"_s}, {u"path"_s, m_folder}, {u"owner"_s, int(getuid())}},
+            QJsonObject{{u"name"_s, u"Theirs"_s}, {u"path"_s, u"/home/other/Secret plans"_s}, {u"owner"_s, 4242}},
+            QJsonObject{{u"name"_s, u"Conf share"_s}, {u"path"_s, u"/srv/a b%c"_s}},
+        };
+        box.Set(u"shares"_s, shares);
+        const Outcome o = Run({}, {u"--list-shares"_s, u"--sandbox"_s, m_tmp.filePath(u"listbox"_s)});
+        QCOMPARE(o.result, 0);
+        const QList<ShareInfo> listed = CScanShareHelperClient::ParseShareLines(o.out);
+        QCOMPARE(listed.size(), 3);
+        QCOMPARE(listed.at(0).path, m_folder);
+        QCOMPARE(listed.at(1).name, u"Theirs"_s);
+        QCOMPARE(listed.at(1).path, QString());
+        QVERIFY(!o.out.contains("Secret"));
+        QCOMPARE(listed.at(2).name, u"Conf share"_s);
+        QCOMPARE(listed.at(2).path, u"/srv/a b%c"_s);
+        // Through pkexec the option comes alone.
+        QCOMPARE(Run({}, {u"--list-shares"_s, u"--sandbox"_s, m_box}, u"0"_s).result, 1);
+    }
+
+    // A share goes by its name: the folder may be gone. A name another user's share holds is
+    // not taken over.
+    void unshareOfDeletedFolder()
+    {
+        const QString gone = m_tmp.filePath(u"Gone"_s);
+        QVERIFY(QDir().mkpath(gone));
+        CShareSystemSandbox box(m_box);
+        QCOMPARE(box.AddAccount(u"KORVA_gone0001"_s, u"pw"_s, {}), int(SHARE_OK));
+        QCOMPARE(Run(Req({u"SHARE-FOLDER"_s, gone, u"SCAN_GONE0001$"_s, u"KORVA_gone0001"_s, u"r"_s})).result, 0);
+        QCOMPARE(Run(Req({u"SHARE-FOLDER"_s, m_folder, u"scan_gone0001$"_s, u"KORVA_gone0001"_s, u"r"_s})).result, 1);
+        QVERIFY(QDir(gone).removeRecursively());
+        QCOMPARE(Run(Req({u"UNSHARE-FOLDER"_s, u"SANDBOXPC"_s, u"SCAN_GONE0001$"_s, u"KORVA_gone0001"_s})).result, 0);
+        QList<ShareInfo> shares;
+        QVERIFY(box.EnumShares(shares));
+        QVERIFY(shares.isEmpty());
+        QJsonObject s = box.State();
+        s.remove(u"accounts"_s);
+        box.SetState(s);
     }
 
     // Only the owner of a shared folder may stop sharing it.

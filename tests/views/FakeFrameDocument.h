@@ -8,6 +8,9 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 // A document for the view tests: a CAdrData as the current snapshot, plain flags, the default
 // column model, and a record of the commands it received.
 class FakeFrameDocument : public abe::IFrameDocument
@@ -45,7 +48,21 @@ public:
     int SearchMode() const override { return searchMode; }
     bool IsCommandEnabled(int id) const override { return !disabled.contains(id); }
     bool IsCommandChecked(int) const override { return false; }
-    void OnCommand(int id) override { commands << id; }
+    void OnCommand(int id) override
+    {
+        commands << id;
+        if (onCommand)
+            onCommand(id);
+    }
+    bool HistoryStep(bool redo, const CAdrData*& before, const CAdrData*& after) const override
+    {
+        const int from = redo ? position : position - 1;
+        if (from < 0 || from + 1 >= int(history.size()))
+            return false;
+        before = &history[size_t(from)];
+        after = &history[size_t(from + 1)];
+        return true;
+    }
     bool CanPaste(int nodeKind) const override { return pasteNodes.contains(nodeKind); }
     bool AddEntriesToGroup(quint16 entryKind, const QList<quint16>& ids, quint16 groupId) override
     {
@@ -104,4 +121,7 @@ public:
     QSet<int> pasteNodes;
     QList<int> commands;
     QStringList transfers; // the list view's drops and membership additions
+    std::function<void(int)> onCommand; // runs after a command is recorded
+    std::vector<CAdrData> history;      // snapshots for the undo texts
+    int position = -1;
 };

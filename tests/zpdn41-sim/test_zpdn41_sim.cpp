@@ -1,5 +1,6 @@
 // The simulator as a process: command line, SNMP with net-snmp's snmpget as the peer, the
 // loopback broadcast, control socket, persistence and clean stop.
+#include "abiflink.h"
 #include "abiflink/SimProcess.h"
 #include "proto/FileStore.h"
 
@@ -7,11 +8,14 @@
 
 #include <arpa/inet.h>
 #include <array>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <set>
+#include <sys/random.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -166,6 +170,72 @@ TEST_F(SimTest, DamagedBookFileIsRefused)
     EXPECT_NE(out.find("damaged"), std::string::npos) << out;
     EXPECT_EQ(fs::file_size(book), 20u) << "the damaged file was changed";
     EXPECT_EQ(good.size(), abif::kContainerHeaderSize);
+}
+
+// Whether the writable memory of a process holds `needle`; nullopt when it cannot be read.
+std::optional<bool> MemoryHolds(pid_t pid, const std::string& needle)
+{
+    const std::string proc = "/proc/" + std::to_string(pid);
+    const int mem = open((proc + "/mem").c_str(), O_RDONLY | O_CLOEXEC);
+    if (mem < 0)
+        return std::nullopt;
+    std::ifstream maps(proc + "/maps");
+    std::string line;
+    bool found = false;
+    bool readAny = false;
+    while (!found && std::getline(maps, line)) {
+        unsigned long from = 0, to = 0;
+        char perms[5] = {};
+        if (std::sscanf(line.c_str(), "%lx-%lx %4s", &from, &to, perms) != 3 || perms[0] != 'r' || perms[1] != 'w')
+            continue;
+        std::string buf(to - from, '\0');
+        const ssize_t n = pread(mem, buf.data(), buf.size(), static_cast<off_t>(from));
+        if (n <= 0)
+            continue;
+        readAny = true;
+        found = std::string_view(buf.data(), static_cast<size_t>(n)).find(needle) != std::string_view::npos;
+    }
+    close(mem);
+    if (!readAny)
+        return std::nullopt;
+    return found;
+}
+
+std::string RandomSecret()
+{
+    uint8_t raw[12] = {};
+    EXPECT_EQ(getrandom(raw, sizeof raw, 0), static_cast<ssize_t>(sizeof raw));
+    std::string out = "Secret-";
+    for (const uint8_t b : raw)
+        out += "0123456789abcdef"[b % 16];
+    return out;
+}
+
+// The device password from --password-file, and one set on the control socket, are used for
+// their verifier and then gone from the simulator's memory.
+TEST_F(SimTest, PasswordIsWipedAfterItsVerifierIsDerived)
+{
+    const std::string fromFile = RandomSecret(), fromControl = RandomSecret();
+    const fs::path file = m_dir / "password";
+    std::ofstream(file) << fromFile << "\n";
+    const std::string ctl = (m_dir / "ctl").string();
+    abtest::SimProcess sim;
+    ASSERT_TRUE(
+        sim.Start(abtest::TestAddress(6), abtest::TestPort(), {"--password-file", file.string(), "--control", ctl}));
+    setenv("ABIFLINK_PORT", std::to_string(abtest::TestPort()).c_str(), 1);
+    std::array<unsigned char, ABIF_BLOCK_SIZE> device{}, password{};
+    ASSERT_EQ(AbifDevice_SetDestinationDevice(device.data(), ABIF_CONNECT_NETWORK, abtest::TestAddress(6).c_str()), 0);
+    ABIF_DATA h = ABIFData_Create();
+    EXPECT_EQ(AbifDevice_ReadData(device.data(), h, 8, password.data()), static_cast<int>(ABIF_E_PASSWORD_NEEDED))
+        << "the password from the file is in force";
+    ABIFData_Delete(h);
+
+    const std::optional<bool> held = MemoryHolds(sim.Pid(), fromFile);
+    if (!held)
+        GTEST_SKIP() << "the simulator's memory cannot be read here";
+    EXPECT_FALSE(*held) << "the --password-file secret stayed in memory";
+    ASSERT_EQ(abtest::Control(ctl, "password " + fromControl), "ok");
+    EXPECT_EQ(MemoryHolds(sim.Pid(), fromControl), std::optional<bool>(false));
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 //   CREATE-ACCOUNT  name, password, comment
 //   SHARE-FOLDER    folder, share name, login name, remark
 //   UNSHARE-FOLDER  computer, share name, login name
+// With the option --list-shares (and nothing on standard input) it lists the shares instead:
+// "SHARE <name> <path>" per share after the result, percent-encoded, the path "-" for another
+// user's usershare. Polkit lets that read-only call run without a password.
 // Results: 0 done, 1 request refused, 2 not permitted, 3 failed, 4 timed out, 5 account exists,
 // 7 no such share. Nothing from the request is trusted; the password is never printed.
 
@@ -20,11 +23,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,40 +65,116 @@ bool IsPlainText(const QString& text, qsizetype maxLength)
     return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
 }
 
-// The folder must be a real directory (no symbolic link anywhere in its path) owned by the caller.
-int CheckFolder(const QString& folder, uid_t caller, const char** why)
+// A plain decimal number without sign, blanks or leading zeros, naming an existing user.
+bool ParseCallerUid(const char* text, uid_t& uid)
+{
+    const size_t n = std::strlen(text);
+    if (n == 0 || n > 10 || (text[0] == '0' && n > 1))
+        return false;
+    unsigned long long v = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        v = v * 10 + static_cast<unsigned>(text[i] - '0');
+    }
+    if (v > 0x7FFFFFFFull)
+        return false;
+    uid = static_cast<uid_t>(v);
+    return getpwuid(uid) != nullptr;
+}
+
+// Closes a descriptor when it goes out of scope.
+class Fd
+{
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Walks down from "/" one name at a time and never follows a symbolic link, so the folder
+// opened is the one the text names now, whatever is swapped in later.
+int OpenFolderNoFollow(const QString& folder)
+{
+    int fd = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const QString& part : folder.split(u'/', Qt::SkipEmptyParts)) {
+        if (fd < 0)
+            break;
+        const int next =
+            ::openat(fd, QFile::encodeName(part).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+        fd = next;
+    }
+    return fd;
+}
+
+// The folder must be a real directory (no symbolic link anywhere in its path) owned by the
+// caller. The checks are made on the opened folder, which `fd` keeps.
+int CheckFolder(const QString& folder, uid_t caller, const char** why, int* fd, struct stat* st)
 {
     if (!IsSafeFolderPath(folder)) {
         *why = "folder path refused";
         return SHARE_E_REFUSED;
     }
-    const QByteArray native = QFile::encodeName(folder);
-    struct stat st
-    {
-    };
-    if (lstat(native.constData(), &st) != 0) {
-        *why = "folder does not exist";
+    *fd = OpenFolderNoFollow(folder);
+    if (*fd < 0) {
+        *why = errno == ENOENT ? "folder does not exist" : "not a directory, or reached through a symbolic link";
         return SHARE_E_REFUSED;
     }
-    if (!S_ISDIR(st.st_mode)) {
+    if (fstat(*fd, st) != 0 || !S_ISDIR(st->st_mode)) {
         *why = "not a directory";
         return SHARE_E_REFUSED;
     }
-    if (QFileInfo(folder).canonicalFilePath() != folder) {
-        *why = "folder path goes through a symbolic link";
-        return SHARE_E_REFUSED;
-    }
-    if (st.st_uid != caller) {
+    if (st->st_uid != caller) {
         *why = "folder not owned by the caller";
         return SHARE_E_DENIED;
     }
     return SHARE_OK;
 }
 
+const ShareInfo* FindShare(const QList<ShareInfo>& shares, const QString& name)
+{
+    for (const ShareInfo& s : shares) {
+        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &s;
+    }
+    return nullptr;
+}
+
+int ListShares(IShareSystem& system, uid_t caller)
+{
+    QList<ShareInfo> shares;
+    if (!system.EnumShares(shares))
+        return Answer(SHARE_E_FAILED, "shares cannot be listed");
+    QByteArray out = "RESULT 0\n";
+    for (const ShareInfo& s : shares) {
+        // Shares of the configuration are readable by everyone anyway; usershares of other
+        // users are kept from them by Samba, so only their names are told.
+        const bool visible = s.owner < 0 || static_cast<uid_t>(s.owner) == caller;
+        const QByteArray path = visible && !s.path.isEmpty() ? s.path.toUtf8().toPercentEncoding("/") : "-";
+        out += "SHARE " + s.name.toUtf8().toPercentEncoding() + ' ' + path + '\n';
+    }
+    std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
+    std::fflush(stdout);
+    return SHARE_OK;
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: abe-scanshare-helper [--config SMB.CONF] [--sandbox DIR] < request\n"
-                         "Options are accepted only from a caller that is root already.\n");
+                         "       abe-scanshare-helper --list-shares\n"
+                         "--config and --sandbox are accepted only from a caller that is root already.\n");
     return 64;
 }
 
@@ -106,18 +188,20 @@ int main(int argc, char** argv)
     bool elevated = false;
     uid_t caller = getuid();
     if (const char* p = std::getenv("PKEXEC_UID")) {
-        char* end = nullptr;
-        const unsigned long v = std::strtoul(p, &end, 10);
-        if (*p == '\0' || *end != '\0' || v > 0x7FFFFFFFul)
+        if (!ParseCallerUid(p, caller))
             return Answer(SHARE_E_REFUSED, "bad PKEXEC_UID");
-        caller = static_cast<uid_t>(v);
         elevated = true;
     }
 
     QString config;
     QString sandbox;
+    bool list = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a = argv[i];
+        if (a == "--list-shares" && (!elevated || argc == 2)) {
+            list = true;
+            continue;
+        }
         if (elevated) // another configuration would let the caller choose where root writes
             return Answer(SHARE_E_REFUSED, "options are not accepted through pkexec");
         if (a == "--config" && i + 1 < argc)
@@ -127,6 +211,16 @@ int main(int argc, char** argv)
         else
             return Usage();
     }
+
+    const auto makeSystem = [&]() -> std::unique_ptr<IShareSystem> {
+        if (!sandbox.isEmpty())
+            return std::make_unique<CShareSystemSandbox>(sandbox);
+        auto real = std::make_unique<CShareSystemReal>(config);
+        real->SetCallerUid(static_cast<int>(caller));
+        return real;
+    };
+    if (list)
+        return ListShares(*makeSystem(), caller);
 
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
@@ -143,14 +237,7 @@ int main(int argc, char** argv)
     request.fill('\0');
     const QString op = lines.takeFirst();
 
-    std::unique_ptr<IShareSystem> system;
-    if (!sandbox.isEmpty()) {
-        system = std::make_unique<CShareSystemSandbox>(sandbox);
-    } else {
-        auto real = std::make_unique<CShareSystemReal>(config);
-        real->SetCallerUid(static_cast<int>(caller));
-        system = std::move(real);
-    }
+    const std::unique_ptr<IShareSystem> system = makeSystem();
     SilentPrompt prompt;
     CScanShare share(*system, prompt);
     const char* why = nullptr;
@@ -181,15 +268,41 @@ int main(int argc, char** argv)
         const QString& name = lines.at(1);
         const QString& login = lines.at(2);
         const QString& remark = lines.at(3);
-        if (!IsSafeShareName(name) || !CScanShare::IsValidShareName(name))
+        if (!CScanShare::IsShareableName(name))
             return Answer(SHARE_E_REFUSED, "share name refused");
         if (!IsSafeAccountName(login))
             return Answer(SHARE_E_REFUSED, "login name refused");
         if (!IsPlainText(remark, 256))
             return Answer(SHARE_E_REFUSED, "remark refused");
-        if (const int r = CheckFolder(folder, caller, &why); r != SHARE_OK)
-            return Answer(r, why);
-        return share.ShareFolder(folder, name, login) == 0 ? Answer(SHARE_OK) : Answer(SHARE_E_FAILED, "not shared");
+        int fd = -1;
+        struct stat opened
+        {
+        };
+        const int checked = CheckFolder(folder, caller, &why, &fd, &opened);
+        const Fd keep(fd);
+        if (checked != SHARE_OK)
+            return Answer(checked, why);
+        QList<ShareInfo> shares;
+        if (!system->EnumShares(shares))
+            return Answer(SHARE_E_FAILED, "shares cannot be listed");
+        if (const ShareInfo* s = FindShare(shares, name)) {
+            // The caller's own share of this folder is done already; any other is not the caller's.
+            if (s->owner >= 0 && static_cast<uid_t>(s->owner) == caller && QDir::cleanPath(s->path) == folder)
+                return Answer(SHARE_OK);
+            return Answer(SHARE_E_REFUSED, "share name in use");
+        }
+        const int shared = share.ShareFolder(folder, name, login);
+        // The name must still lead to the folder that was checked, whatever came of sharing.
+        const Fd again(OpenFolderNoFollow(folder));
+        struct stat now
+        {
+        };
+        if (again.get() < 0 || fstat(again.get(), &now) != 0 || now.st_dev != opened.st_dev ||
+            now.st_ino != opened.st_ino) {
+            system->DeleteShare(name);
+            return Answer(SHARE_E_REFUSED, "folder replaced while it was shared");
+        }
+        return shared == 0 ? Answer(SHARE_OK) : Answer(SHARE_E_FAILED, "not shared");
     }
 
     if (op == u"UNSHARE-FOLDER"_s) {
@@ -204,12 +317,18 @@ int main(int argc, char** argv)
             return Answer(SHARE_E_REFUSED, "share name refused");
         if (!login.isEmpty() && !IsSafeAccountName(login))
             return Answer(SHARE_E_REFUSED, "login name refused");
-        const QString path = share.GetLocalPathOfShare(computer, name);
-        if (path.isEmpty())
+        QList<ShareInfo> shares;
+        if (!share.IsThisComputer(computer))
             return Answer(SHARE_E_NOT_FOUND);
-        // Only the owner of the shared folder may stop sharing it.
-        if (const int r = CheckFolder(QDir::cleanPath(path), caller, &why); r != SHARE_OK)
-            return Answer(r == SHARE_E_REFUSED ? SHARE_E_DENIED : r, why);
+        if (!system->EnumShares(shares))
+            return Answer(SHARE_E_FAILED, "shares cannot be listed");
+        const ShareInfo* s = FindShare(shares, name);
+        if (!s)
+            return Answer(SHARE_E_NOT_FOUND);
+        // Only the user the share belongs to may stop it. The share goes by its name, so a
+        // folder that was deleted or moved meanwhile does not keep it alive.
+        if (s->owner < 0 || static_cast<uid_t>(s->owner) != caller)
+            return Answer(SHARE_E_DENIED, "share not owned by the caller");
         return share.UnshareFolder(computer, name, login, false) == 0 ? Answer(SHARE_OK)
                                                                       : Answer(SHARE_E_FAILED, "not unshared");
     }

@@ -24,6 +24,9 @@ bool DeviceState::Load(std::string& error)
     case ReadStatus::TooLarge:
         error = "book file too large";
         return false;
+    case ReadStatus::NotRegular:
+        error = "book file is not a regular file";
+        return false;
     case ReadStatus::Failed:
         error = "book file unreadable";
         return false;
@@ -50,6 +53,8 @@ void DeviceState::SetPassword(std::optional<std::string> password)
     m_password.reset();
     if (password && !password->empty())
         m_password = SecretVerifier(*password);
+    if (password)
+        explicit_bzero(password->data(), password->size());
 }
 
 void DeviceState::SetPanelLock(std::optional<uint16_t> panelLock)

@@ -17,6 +17,10 @@ struct Faults
     std::atomic<bool> notReady{false}; // warming up, no paper path, ...
     std::atomic<bool> drop{false};     // answers are cut off mid-frame, nothing is applied
     std::atomic<int> slowMs{0};        // delay before every answer
+    // Updates and writes are applied, then answered this much later or not at all: the
+    // client gives up although the device saved.
+    std::atomic<int> lateMs{0};
+    std::atomic<bool> dropAfter{false};
 };
 
 // The device's address book and rules. Thread-safe.

@@ -140,7 +140,10 @@ Simulator::Simulator(const SimOptions& options)
     m_state.SetPassword(options.password);
     m_state.SetPanelLock(options.panelLock);
     m_state.SetDelayedStart(options.delayedStart);
-    m_options.password.reset(); // the state holds a verifier; no copy of the secret stays here
+    // The state holds a verifier; no copy of the secret stays here.
+    if (m_options.password)
+        explicit_bzero(m_options.password->data(), m_options.password->size());
+    m_options.password.reset();
 }
 
 Simulator::~Simulator()
@@ -320,6 +323,12 @@ void Simulator::Session(Fd client)
             break;
         }
         const ByteView out = shared ? ByteView(*shared) : ByteView(answer);
+        if (type == Msg::UpdateReq || type == Msg::WriteReq) {
+            if (const int ms = f.lateMs; ms > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            if (f.dropAfter)
+                return; // applied, but the connection goes without an answer
+        }
         if (!SendFrame(client.Get(), answerType, out, Clock::now() + std::chrono::seconds(10)))
             return;
         m_tx += kFrameHeaderSize + out.size();
@@ -357,6 +366,7 @@ void Simulator::Control(Fd client)
     // One short exchange per connection: a command line in, an answer line out.
     const Deadline deadline = Clock::now() + std::chrono::seconds(2);
     std::string line;
+    line.reserve(512); // no reallocation leaves a copy of a password behind
     uint8_t c = 0;
     while (line.size() < 512 && RecvExact(client.Get(), &c, 1, deadline) && c != '\n')
         line.push_back(static_cast<char>(c));
@@ -369,28 +379,34 @@ std::string Simulator::ControlCommand(const std::string& line)
 {
     const size_t space = line.find(' ');
     const std::string cmd = line.substr(0, space);
-    const std::string arg = space == std::string::npos ? std::string() : line.substr(space + 1);
+    std::string arg = space == std::string::npos ? std::string() : line.substr(space + 1);
     Faults& f = m_state.faults();
     bool on = false;
-    if (cmd == "busy" || cmd == "in-use" || cmd == "not-ready" || cmd == "drop") {
+    if (cmd == "busy" || cmd == "in-use" || cmd == "not-ready" || cmd == "drop" || cmd == "drop-after") {
         if (!ParseOnOff(arg, on))
             return "error: expected on or off";
-        (cmd == "busy" ? f.busy : cmd == "in-use" ? f.inUse : cmd == "not-ready" ? f.notReady : f.drop) = on;
+        (cmd == "busy"        ? f.busy
+         : cmd == "in-use"    ? f.inUse
+         : cmd == "not-ready" ? f.notReady
+         : cmd == "drop"      ? f.drop
+                              : f.dropAfter) = on;
         Log("fault " + cmd + " " + (on ? "on" : "off"));
         return "ok";
     }
-    if (cmd == "slow") {
+    if (cmd == "slow" || cmd == "late") {
         char* end = nullptr;
         const long ms = std::strtol(arg.c_str(), &end, 10);
         if (arg.empty() || *end || ms < 0 || ms > 60000)
             return "error: expected milliseconds 0-60000";
-        f.slowMs = static_cast<int>(ms);
-        Log("fault slow " + std::to_string(ms) + " ms");
+        (cmd == "slow" ? f.slowMs : f.lateMs) = static_cast<int>(ms);
+        Log("fault " + cmd + " " + std::to_string(ms) + " ms");
         return "ok";
     }
     if (cmd == "password") {
-        m_state.SetPassword(arg.empty() || arg == "none" ? std::nullopt : std::optional<std::string>(arg));
-        Log(std::string("device password ") + (arg.empty() || arg == "none" ? "removed" : "set"));
+        const bool none = arg.empty() || arg == "none";
+        m_state.SetPassword(none ? std::nullopt : std::optional<std::string>(arg));
+        explicit_bzero(arg.data(), arg.size());
+        Log(std::string("device password ") + (none ? "removed" : "set"));
         return "ok";
     }
     if (cmd == "panel-lock") {

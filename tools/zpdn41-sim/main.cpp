@@ -1,11 +1,12 @@
 // zpdn41-sim: the simulated ZP-DN41 device.
 #include "Simulator.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -52,6 +53,8 @@ Fault switches, one command line per connection to the control socket, answered 
   not-ready on|off      the status word's top byte is not 0x21; calls fail
   drop on|off           every answer is cut off mid-frame and nothing is applied
   slow MS               wait MS milliseconds before every answer
+  late MS               apply updates and writes, then answer MS milliseconds later
+  drop-after on|off     apply updates and writes, then close without an answer
   password TEXT|none    set or remove the device password
   panel-lock NNNN|none  set or remove the panel lock password
   delayed-start IDS|none  fax IDs held by delayed-start faxes
@@ -70,6 +73,43 @@ bool ParsePort(const char* text, uint16_t& out, bool allowZero)
         return false;
     out = static_cast<uint16_t>(v);
     return true;
+}
+
+void Wipe(std::string& secret)
+{
+    explicit_bzero(secret.data(), secret.size());
+}
+
+// The first line of a file, read without a stream buffer or a growing string, so that the
+// one copy left is the one the caller wipes.
+bool ReadSecretLine(const char* path, std::optional<std::string>& out)
+{
+    const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    char buf[4096];
+    size_t got = 0;
+    bool ok = true;
+    while (got < sizeof buf) {
+        const ssize_t n = read(fd, buf + got, sizeof buf - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        got += static_cast<size_t>(n);
+        if (std::memchr(buf, '\n', got))
+            break;
+    }
+    close(fd);
+    const char* nl = static_cast<const char*>(std::memchr(buf, '\n', got));
+    const size_t len = nl ? static_cast<size_t>(nl - buf) : got;
+    ok = ok && (len > 0 || nl != nullptr);
+    if (ok)
+        out.emplace(buf, len);
+    explicit_bzero(buf, sizeof buf);
+    return ok;
 }
 
 int Usage(const std::string& error)
@@ -120,11 +160,8 @@ int main(int argc, char** argv)
         } else if (a == "--password") {
             o.password = v;
         } else if (a == "--password-file") {
-            std::ifstream f(v);
-            std::string line;
-            if (!f || !std::getline(f, line))
+            if (!ReadSecretLine(v, o.password))
                 return Usage("cannot read --password-file");
-            o.password = line;
         } else if (a == "--panel-lock") {
             const std::string p = v;
             if (p.size() != 4 || p.find_first_not_of("0123456789") != std::string::npos)
@@ -149,6 +186,9 @@ int main(int argc, char** argv)
     signal(SIGPIPE, SIG_IGN);
 
     Simulator sim(o);
+    if (o.password) // the simulator keeps only the verifier
+        Wipe(*o.password);
+    o.password.reset();
     if (!sim.Start())
         return 1;
     sim.Run(g_stopPipe[0]);

@@ -36,6 +36,7 @@ extern "C" {
 #define ABIF_E_BOOK_IN_USE 0x2000000Fu
 #define ABIF_E_CORRUPT 0x20000011u          /* corrupt data or wrong format */
 #define ABIF_E_DELAYED_START 0x20000012u    /* saved, except fax entries held by delayed-start faxes */
+#define ABIF_E_NO_ANSWER 0x20000013u        /* update sent whole, answer lost: the device may have applied it */
 #define ABIF_E_CONNECTION 0x22010002u       /* multi-device write: the device could not be reached */
 
 /* AbifDevice_GetStatus: the top byte of the status word is ABIF_STATUS_READY when the device is ready. */
@@ -86,6 +87,11 @@ ABIF_API void Abif_SetImportFileChooser(AbifFileChooser chooser, void* context);
  * pointer may be null. */
 ABIF_API void Abif_GetPasswordPrompt(AbifPasswordPrompt* prompt, void** context);
 ABIF_API void Abif_GetImportFileChooser(AbifFileChooser* chooser, void** context);
+/* While the password prompt runs (from inside it, on any thread): the connection method and
+ * address text of the device that asks, and retry 1 when that device refused the password
+ * offered before. An address that does not fit whole in cap bytes comes back empty. Returns
+ * ABIF_E_FAILED when no prompt is running. Any output pointer may be null. */
+ABIF_API int Abif_GetPasswordRequest(int* method, char* address, size_t cap, int* retry);
 
 ABIF_API int Abif_Initialize(uint32_t languageId);
 ABIF_API int Abif_SetHelpFileName(const char* path);
@@ -133,6 +139,9 @@ ABIF_API int AbifGADFile_Update(const char* path, ABIF_DATA lastRead, ABIF_DATA 
 
 /* Import and export (an empty import path asks the registered file chooser), backup and restore. */
 ABIF_API int Abif_Import(void* owner, const char* path, int kinds, ABIF_DATA data, int flags);
+/* After an Abif_Import of this thread failed with ABIF_E_CORRUPT: the number of the CSV record
+ * that could not be read (the header row is 1), or 0 when the failure concerns no one record. */
+ABIF_API int Abif_GetImportErrorRow(void);
 ABIF_API int Abif_Export(const char* path, int kind, ABIF_DATA data, int flags);
 ABIF_API int Abif_PabBackup(const char* path, ABIF_DATA data, int flags);
 ABIF_API int Abif_PabRestore(const char* path, ABIF_DATA data, int flags);

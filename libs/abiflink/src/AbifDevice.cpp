@@ -111,12 +111,17 @@ uint32_t Open(const Target& t, Session& s)
     return ABIF_OK;
 }
 
-// Sends one request and takes its answer. An Error frame yields its code.
-uint32_t Exchange(Session& s, Msg request, ByteView payload, Msg expected, Bytes& answer)
+// Sends one request and takes its answer. An Error frame yields its code. `lostAnswer` is the
+// result when the request went out whole but no answer came (time-out, dropped connection):
+// the device may have acted on it.
+uint32_t Exchange(Session& s, Msg request, ByteView payload, Msg expected, Bytes& answer,
+                  uint32_t lostAnswer = ABIF_E_COMMUNICATION)
 {
     Msg type;
-    if (!SendFrame(s.fd.Get(), request, payload, s.deadline) || !RecvFrame(s.fd.Get(), type, answer, s.deadline))
+    if (!SendFrame(s.fd.Get(), request, payload, s.deadline))
         return ABIF_E_COMMUNICATION;
+    if (!RecvFrame(s.fd.Get(), type, answer, s.deadline))
+        return lostAnswer;
     if (type == Msg::Error) {
         uint32_t code = ABIF_E_COMMUNICATION;
         return ParseResult(answer, code, nullptr) && code != ABIF_OK ? code : ABIF_E_COMMUNICATION;
@@ -296,8 +301,13 @@ int AbifDevice_CertificationPassword(unsigned char* device, int /*flags*/, unsig
     Target t;
     if (!password || !LoadTarget(device, t))
         return Result(ABIF_E_INVALID_ARGUMENT);
+    // The device asks again only when it refused the password offered before.
+    PasswordRequest request;
+    request.method = t.method;
+    request.address = t.method == ABIF_CONNECT_NETWORK ? t.address : std::string();
+    request.retry = std::memcmp(password, kPasswordMagic, 4) == 0;
     char typed[256];
-    const int rc = AskPassword(typed, sizeof typed);
+    const int rc = AskPassword(typed, sizeof typed, request);
     // Only a verifier is kept: the typed text never leaves this frame.
     const Digest verifier = SecretVerifier(rc == 0 ? std::string_view(typed) : std::string_view());
     explicit_bzero(typed, sizeof typed);
@@ -332,7 +342,8 @@ int AbifDevice_UpdateData(unsigned char* device, ABIF_DATA lastRead, ABIF_DATA n
             return Result(rc);
         req.auth = MakeAuth(password, s.hello);
         Bytes answer;
-        if (const uint32_t rc = Exchange(s, Msg::UpdateReq, EncodeUpdateRequest(req), Msg::UpdateRsp, answer);
+        if (const uint32_t rc =
+                Exchange(s, Msg::UpdateReq, EncodeUpdateRequest(req), Msg::UpdateRsp, answer, ABIF_E_NO_ANSWER);
             rc != ABIF_OK)
             return Result(rc);
         UpdateResponse rsp;

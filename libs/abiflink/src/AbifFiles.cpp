@@ -3,8 +3,12 @@
 #include "proto/FileFormats.h"
 #include "proto/FileStore.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <ctime>
 #include <string>
+#include <unistd.h>
 
 using namespace abif;
 
@@ -19,18 +23,28 @@ bool ValidPath(const char* path)
     return path && *path && std::strlen(path) < kPathCap;
 }
 
-// Reads a file; a missing or unreadable one is a file error, an oversized one is not ours.
-uint32_t Load(const char* path, size_t cap, Bytes& out)
+// A missing or unreadable file is a file error; an oversized one, or a FIFO or device in
+// place of a file, is not ours.
+uint32_t FromReadStatus(ReadStatus st)
 {
-    switch (ReadWholeFile(path, cap, out)) {
+    switch (st) {
     case ReadStatus::Ok:
         return ABIF_OK;
     case ReadStatus::TooLarge:
+    case ReadStatus::NotRegular:
         return ABIF_E_CORRUPT;
     default:
         return ABIF_E_FILE_IO;
     }
 }
+
+uint32_t Load(const char* path, size_t cap, Bytes& out)
+{
+    return FromReadStatus(ReadWholeFile(path, cap, out));
+}
+
+// The record of the last failed import of this thread (Abif_GetImportErrorRow).
+thread_local size_t t_importErrorRow = 0;
 
 // The kinds in mask of a handle replaced by those of a book.
 void Take(AbifData& data, Book&& from, uint32_t mask)
@@ -81,27 +95,32 @@ int AbifGADFile_Write(const char* path, ABIF_DATA data, int /*flags*/)
     });
 }
 
-int AbifGADFile_Update(const char* path, ABIF_DATA lastRead, ABIF_DATA next, ABIF_DATA result, int /*flags*/)
+int AbifGADFile_Update(const char* path, ABIF_DATA /*lastRead*/, ABIF_DATA next, ABIF_DATA result, int /*flags*/)
 {
     if (!ValidPath(path) || !next || !result)
         return Result(ABIF_E_INVALID_ARGUMENT);
     return Guard([&]() -> uint32_t {
-        const Book target = next->book.Only(kPcFaxKinds).Canonical();
-        Book updated = target;
-        if (lastRead) {
-            // Only what changed since the last read goes into the file, on top of what it
-            // holds now.
-            Bytes file;
+        // The file ends up holding exactly the book that was saved, whatever it held before:
+        // that is the book the editor shows and the base of its next save. Merging in what
+        // another program wrote would save content nobody has seen. A file that is there but
+        // is not a PC fax book is not overwritten; a vanished one is written anew, whole.
+        Book updated = next->book.Only(kPcFaxKinds).Canonical();
+        Bytes file;
+        switch (ReadWholeFile(path, kMaxBookFile, file)) {
+        case ReadStatus::TooLarge:
+        case ReadStatus::NotRegular:
+            // Neither is a PC fax book; a FIFO or device is never replaced.
+            return ABIF_E_CORRUPT;
+        case ReadStatus::Failed:
+            return ABIF_E_FILE_IO;
+        case ReadStatus::Ok: {
             Book current;
-            const ReadStatus st = ReadWholeFile(path, kMaxBookFile, file);
-            if (st == ReadStatus::TooLarge)
-                return ABIF_E_CORRUPT;
-            if (st == ReadStatus::Failed)
-                return ABIF_E_FILE_IO;
-            if (st == ReadStatus::Ok)
-                if (const uint32_t rc = ParsePcFaxFile(file, current); rc != ABIF_OK)
-                    return rc;
-            updated = ApplyDiff(current, MakeDiff(lastRead->book.Only(kPcFaxKinds), target)).Only(kPcFaxKinds);
+            if (const uint32_t rc = ParsePcFaxFile(file, current); rc != ABIF_OK)
+                return rc;
+            break;
+        }
+        case ReadStatus::NotFound:
+            break;
         }
         if (!ValidateBook(updated))
             return ABIF_E_LIMIT;
@@ -114,6 +133,7 @@ int AbifGADFile_Update(const char* path, ABIF_DATA lastRead, ABIF_DATA next, ABI
 
 int Abif_Import(void* /*owner*/, const char* path, int kinds, ABIF_DATA data, int /*flags*/)
 {
+    t_importErrorRow = 0;
     if (!data || !(kinds & (kImportPcFax | kImportFax | kImportEMail)))
         return Result(ABIF_E_INVALID_ARGUMENT);
     return Guard([&]() -> uint32_t {
@@ -126,17 +146,34 @@ int Abif_Import(void* /*owner*/, const char* path, int kinds, ABIF_DATA data, in
             if (chosen.empty())
                 return ABIF_E_CANCELLED;
         }
-        Bytes file;
-        if (const uint32_t rc = Load(chosen.c_str(), kMaxImportFile, file); rc != ABIF_OK)
-            return rc;
+        Fd file;
+        size_t size = 0;
+        if (const ReadStatus st = OpenForReading(chosen, kMaxImportFile, file, size); st != ReadStatus::Ok)
+            return FromReadStatus(st);
+        // Streamed: only the rows up to the limits are ever read.
+        CsvReader reader(
+            [fd = file.Get()](char* buf, size_t cap) -> long {
+                for (;;) {
+                    const ssize_t n = read(fd, buf, cap);
+                    if (n >= 0 || errno != EINTR)
+                        return static_cast<long>(n);
+                }
+            },
+            kMaxCsvFields);
         const ImportLimits limits{data->limitMyFax, data->limitFax, data->limitEMail};
         Book book;
-        if (const uint32_t rc = ParseCsvImport(file, kinds, limits, static_cast<int64_t>(std::time(nullptr)), book);
+        if (const uint32_t rc = ParseCsvImport(reader, kinds, limits, static_cast<int64_t>(std::time(nullptr)), book,
+                                               &t_importErrorRow);
             rc != ABIF_OK)
             return rc;
         Take(*data, std::move(book), KindBit(kMyFax) | KindBit(kFax) | KindBit(kEMail));
         return ABIF_OK;
     });
+}
+
+int Abif_GetImportErrorRow(void)
+{
+    return static_cast<int>(std::min<size_t>(t_importErrorRow, INT_MAX));
 }
 
 int Abif_Export(const char* path, int kind, ABIF_DATA data, int /*flags*/)

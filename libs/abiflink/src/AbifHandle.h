@@ -4,6 +4,7 @@
 #include "proto/Book.h"
 
 #include <climits>
+#include <string>
 
 // The object behind an ABIF_DATA handle.
 struct AbifData
@@ -22,8 +23,16 @@ inline int Result(uint32_t code)
     return static_cast<int>(code);
 }
 
+// Which device asks for its password, for the prompt to say (Abif_GetPasswordRequest).
+struct PasswordRequest
+{
+    int method = 0;
+    std::string address;
+    bool retry = false; // the device refused the password offered before
+};
+
 // The registered user prompts; both answer "cancelled" (non-zero) when nothing is registered.
-int AskPassword(char* password, size_t cap);
+int AskPassword(char* password, size_t cap, const PasswordRequest& request);
 int AskImportFile(char* path, size_t cap);
 
 } // namespace abif

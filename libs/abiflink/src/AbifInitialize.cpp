@@ -1,6 +1,7 @@
 #include "AbifHandle.h"
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <string>
 
@@ -12,11 +13,14 @@ AbifPasswordPrompt g_passwordPrompt = nullptr;
 void* g_passwordContext = nullptr;
 AbifFileChooser g_fileChooser = nullptr;
 void* g_fileContext = nullptr;
+// The request of the prompt that is running, if any.
+bool g_promptRunning = false;
+abif::PasswordRequest g_request;
 } // namespace
 
 namespace abif {
 
-int AskPassword(char* password, size_t cap)
+int AskPassword(char* password, size_t cap, const PasswordRequest& request)
 {
     AbifPasswordPrompt prompt;
     void* context;
@@ -24,12 +28,18 @@ int AskPassword(char* password, size_t cap)
         const std::lock_guard lock(g_mutex);
         prompt = g_passwordPrompt;
         context = g_passwordContext;
+        g_request = request;
+        g_promptRunning = true;
     }
-    if (!prompt || cap == 0)
-        return 1;
-    password[0] = 0;
-    const int rc = prompt(context, password, cap);
-    password[cap - 1] = 0;
+    int rc = 1;
+    if (prompt && cap > 0) {
+        password[0] = 0;
+        rc = prompt(context, password, cap);
+        password[cap - 1] = 0;
+    }
+    const std::lock_guard lock(g_mutex);
+    g_promptRunning = false;
+    g_request = {};
     return rc;
 }
 
@@ -84,6 +94,23 @@ void Abif_GetImportFileChooser(AbifFileChooser* chooser, void** context)
         *chooser = g_fileChooser;
     if (context)
         *context = g_fileContext;
+}
+
+int Abif_GetPasswordRequest(int* method, char* address, size_t cap, int* retry)
+{
+    const std::lock_guard lock(g_mutex);
+    if (!g_promptRunning)
+        return abif::Result(ABIF_E_FAILED);
+    if (method)
+        *method = g_request.method;
+    if (retry)
+        *retry = g_request.retry ? 1 : 0;
+    if (address && cap > 0) {
+        const size_t n = g_request.address.size() < cap ? g_request.address.size() : 0;
+        std::memcpy(address, g_request.address.data(), n);
+        address[n] = 0;
+    }
+    return ABIF_OK;
 }
 
 int Abif_Initialize(uint32_t languageId)

@@ -1,6 +1,6 @@
 /* abediscovery — the SNMP device discovery module.
  *
- * A loadable module (libabediscovery.so in the program's folder) with ten C entry points. The
+ * A loadable module (libabediscovery.so in the program's module folder) with ten C entry points. The
  * program never links against it: it opens every module in its folder and keeps the first one
  * that exports all ten names. Texts passed in and out are 8-bit.
  *

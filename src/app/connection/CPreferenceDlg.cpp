@@ -106,6 +106,6 @@ void CPreferenceDlg::accept()
     }
     m_userInfo->SetDiscoveryTimeOut(seconds);
     m_userInfo->SetCommunityName(m_edtCommunity->text());
-    m_userInfo->SetSubnet(subnet);
+    m_userInfo->SetSubnet(abe::DecimalIPv4Address(subnet));
     QDialog::accept();
 }

@@ -1,8 +1,8 @@
 #include "app/discovery/CExodus.h"
 
+#include "app/AppPaths.h"
 #include "app/discovery/DeviceAddress.h"
 
-#include <QCoreApplication>
 
 #include <dlfcn.h>
 #include <ifaddrs.h>
@@ -57,8 +57,11 @@ bool CExodus::ResolveEntryPoints(void* module)
 
 bool CExodus::Load(const QString& folder)
 {
-    const QString dir = folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
-    return LoadFirstMatching(dir, QStringLiteral("*.so"));
+    const QString dir = folder.isEmpty() ? abe::AppDataFolders().modules : folder;
+    if (!LoadFirstMatching(dir, QStringLiteral("*.so")))
+        return false;
+    qCInfo(abe::lcFiles).noquote() << "discovery module" << ModulePath();
+    return true;
 }
 
 bool CExodus::Init()
@@ -86,10 +89,13 @@ bool CExodus::HasIPv6()
     return found;
 }
 
-void CExodus::Search(const ReportFn& report, int seconds, const QString& community, const QString& subnet)
+void CExodus::Search(const ReportFn& report, int seconds, const QString& community, const QString& typedSubnet)
 {
-    m_bCancel.store(false);
+    // A Stop that came while the module was loading ends the search here: the flag is not
+    // cleared at the start.
     m_reported.clear();
+    // A subnet kept with padded parts is searched in decimal, as typed, never read as octal.
+    const QString subnet = abe::DecimalIPv4Address(typedSubnet);
     const bool hasIPv6 = HasIPv6();
     if (m_context == nullptr)
         return;

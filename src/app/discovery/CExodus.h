@@ -22,7 +22,7 @@ public:
     CExodus() = default;
     ~CExodus() override;
 
-    // Finds the library among the modules of the folder (the program's folder when empty).
+    // Finds the library among the modules of the folder (the program's module folder when empty).
     bool Load(const QString& folder = QString());
     // Creates the library context; false means no search is possible.
     bool Init();

@@ -96,11 +96,21 @@ bool IsValidDeviceAddress(const QString& text)
     return IsValidIPv4Address(text) || IsValidIPv6Address(text);
 }
 
+QString DecimalIPv4Address(const QString& text)
+{
+    if (!IsValidIPv4Address(text))
+        return text;
+    QStringList parts = text.split(u'.');
+    for (QString& part : parts)
+        part = QString::number(part.toInt());
+    return parts.join(u'.');
+}
+
 QString StoredDeviceAddress(const QString& validAddress)
 {
     if (IsValidIPv6Address(validAddress))
         return u'[' + validAddress + u']';
-    return validAddress;
+    return DecimalIPv4Address(validAddress);
 }
 
 QString EditableDeviceAddress(const QString& stored)

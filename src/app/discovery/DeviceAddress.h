@@ -14,7 +14,13 @@ bool IsValidIPv6Address(const QString& text);
 
 bool IsValidDeviceAddress(const QString& text);
 
-// The form kept in the settings and handed to the library: IPv6 in brackets.
+// A valid IPv4 address in plain decimal, leading zeros dropped ("192.168.001.010" becomes
+// "192.168.1.10"), so that nothing downstream reads a padded part as octal. Any other text is
+// returned unchanged.
+QString DecimalIPv4Address(const QString& text);
+
+// The form kept in the settings and handed to the library: IPv4 in plain decimal, IPv6 in
+// brackets.
 QString StoredDeviceAddress(const QString& validAddress);
 
 // An address as shown for editing: leading and trailing "[", "]" and spaces removed.

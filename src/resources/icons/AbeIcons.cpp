@@ -362,10 +362,17 @@ QPixmap Pixmap(Picture picture, int size)
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    Draw(p, picture);
+    Render(p, picture, size);
     return pm;
+}
+
+void Render(QPainter& painter, Picture picture, int size)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+    Draw(painter, picture);
+    painter.restore();
 }
 
 QIcon Icon(Picture picture)

@@ -2,6 +2,8 @@
 
 #include <QIcon>
 
+class QPainter;
+
 // The program's pictures, drawn with QPainter when first asked for, so the tree carries no
 // image files. Every icon has a 16 and a 32 pixel version.
 namespace abe::icons {
@@ -34,5 +36,8 @@ enum Picture : int {
 QIcon Icon(Picture picture);
 // One picture at one size, e.g. to write it to a file.
 QPixmap Pixmap(Picture picture, int size);
+// Draws one picture, `size` pixels square, on any paint device (an SVG file, a printer). The
+// offline pictures are faded pixel by pixel, so only Pixmap() has them.
+void Render(QPainter& painter, Picture picture, int size);
 
 } // namespace abe::icons

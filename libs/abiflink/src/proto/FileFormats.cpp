@@ -13,7 +13,6 @@ namespace abif {
 namespace {
 
 constexpr size_t kMaxCsvRows = 100000;
-constexpr size_t kMaxCsvFields = 256;
 
 uint32_t ParseContainerBook(ByteView file, const char (&magic)[9], uint32_t kinds, Book& out)
 {
@@ -132,15 +131,22 @@ uint32_t MakeCsv(const Book& book, int kind, std::string& out)
     return ABIF_OK;
 }
 
-uint32_t ParseCsvImport(ByteView file, int kinds, const ImportLimits& limits, int64_t now, Book& out)
+uint32_t ParseCsvImport(CsvReader& reader, int kinds, const ImportLimits& limits, int64_t now, Book& out,
+                        size_t* errorRow)
 {
-    std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
-    std::vector<CsvRow> rows;
-    if (!ParseCsv(text, rows, kMaxCsvRows, kMaxCsvFields) || rows.empty())
-        return ABIF_E_CORRUPT;
-    const Columns c = FindColumns(rows[0]);
+    const auto failedAt = [&](size_t row, uint32_t code) {
+        if (errorRow)
+            *errorRow = row;
+        return code;
+    };
+    const auto failed = [&](CsvReader::Status st) {
+        return st == CsvReader::Status::ReadError ? ABIF_E_FILE_IO : failedAt(reader.RecordNumber(), ABIF_E_CORRUPT);
+    };
+    reader.SkipPrefix("\xEF\xBB\xBF");
+    CsvRow header;
+    if (const CsvReader::Status st = reader.Next(header); st != CsvReader::Status::Row)
+        return st == CsvReader::Status::End ? ABIF_E_CORRUPT : failed(st);
+    const Columns c = FindColumns(header);
     const bool hasName = c.name >= 0 || c.first >= 0 || c.last >= 0;
     Kind target;
     if (c.email >= 0 && hasName) {
@@ -166,8 +172,17 @@ uint32_t ParseCsvImport(ByteView file, int kinds, const ImportLimits& limits, in
     Bytes rec(kKinds[target].size);
     const auto fields = TextFields(target);
     std::u16string u;
-    for (size_t i = 1; i < rows.size() && static_cast<int>(book.Count(target)) < limit; ++i) {
-        const CsvRow& row = rows[i];
+    CsvRow row;
+    // Rows are read one at a time and only until the limit is reached; the rest of the file
+    // is not read.
+    while (static_cast<int>(book.Count(target)) < limit) {
+        const CsvReader::Status st = reader.Next(row);
+        if (st == CsvReader::Status::End)
+            break;
+        if (st != CsvReader::Status::Row)
+            return failed(st);
+        if (reader.RecordNumber() > kMaxCsvRows)
+            return ABIF_E_CORRUPT;
         std::string name = Cell(row, c.name);
         if (name.empty()) {
             name = Cell(row, c.first);
@@ -182,7 +197,7 @@ uint32_t ParseCsvImport(ByteView file, int kinds, const ImportLimits& limits, in
         const std::string* values[] = {&name, &second, &Cell(row, c.company), &Cell(row, c.note)};
         for (size_t f = 0; f < fields.size() && f < 4; ++f) {
             if (!FromUtf8(*values[f], u))
-                return ABIF_E_CORRUPT;
+                return failedAt(reader.RecordNumber(), ABIF_E_CORRUPT);
             PutText(rec.data(), fields[f], u);
         }
         if (target == kMyFax) {
@@ -199,6 +214,12 @@ uint32_t ParseCsvImport(ByteView file, int kinds, const ImportLimits& limits, in
     }
     out = std::move(book);
     return ABIF_OK;
+}
+
+uint32_t ParseCsvImport(ByteView file, int kinds, const ImportLimits& limits, int64_t now, Book& out, size_t* errorRow)
+{
+    CsvReader reader(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()), kMaxCsvFields);
+    return ParseCsvImport(reader, kinds, limits, now, out, errorRow);
 }
 
 } // namespace abif

@@ -2,6 +2,7 @@
 
 // The library's files as byte images, so readers can be tested and fuzzed without a disk.
 #include "Book.h"
+#include "Csv.h"
 
 #include <ctime>
 
@@ -27,7 +28,13 @@ uint32_t ParseBackupFile(ByteView file, Book& out);
 // CSV with a header row, UTF-8 with a BOM. kind: kExport*.
 uint32_t MakeCsv(const Book& book, int kind, std::string& out);
 // Reads a CSV of PC fax, printer fax or e-mail entries into the kind that kinds (kImport*)
-// allow, numbered from 1, at most the limit of that kind. now is the PC fax updated-on time.
-uint32_t ParseCsvImport(ByteView file, int kinds, const ImportLimits& limits, int64_t now, Book& out);
+// allow, numbered from 1, at most the limit of that kind; reading stops there. now is the PC
+// fax updated-on time. A record that cannot be read (see CsvReader, or text that is not UTF-8)
+// gives ABIF_E_CORRUPT and its number, the header being 1, in errorRow.
+inline constexpr size_t kMaxCsvFields = 256;
+uint32_t ParseCsvImport(CsvReader& reader, int kinds, const ImportLimits& limits, int64_t now, Book& out,
+                        size_t* errorRow = nullptr);
+uint32_t ParseCsvImport(ByteView file, int kinds, const ImportLimits& limits, int64_t now, Book& out,
+                        size_t* errorRow = nullptr);
 
 } // namespace abif

@@ -1,6 +1,7 @@
 #include "FileStore.h"
 
 #include "Book.h"
+#include "SafeFile.h"
 
 #include <array>
 #include <cerrno>
@@ -27,13 +28,6 @@ std::array<std::array<uint32_t, 256>, 8> MakeCrcTables()
     return t;
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 } // namespace
 
 uint32_t Crc32(ByteView data, uint32_t crc)
@@ -101,103 +95,66 @@ bool UnwrapContainer(ByteView file, const char (&magic)[9], ByteView& payload)
     return true;
 }
 
-ReadStatus ReadWholeFile(const std::string& path, size_t cap, Bytes& out)
+ReadStatus OpenForReading(const std::string& path, size_t cap, Fd& out, size_t& size)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return errno == ENOENT ? ReadStatus::NotFound : ReadStatus::Failed;
+    int fd = -1;
+    switch (safefile::OpenRegular(path, fd)) {
+    case safefile::OpenStatus::Ok:
+        break;
+    case safefile::OpenStatus::NotFound:
+        return ReadStatus::NotFound;
+    case safefile::OpenStatus::NotRegular:
+        return ReadStatus::NotRegular;
+    default:
+        return ReadStatus::Failed;
+    }
+    Fd file(fd);
     struct stat st
     {
     };
-    ReadStatus status = ReadStatus::Ok;
-    Bytes data;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        status = ReadStatus::Failed;
-    } else if (static_cast<uint64_t>(st.st_size) > cap) {
-        status = ReadStatus::TooLarge;
-    } else {
-        // One byte of room beyond the size tells a file that grew since fstat.
-        data.resize(static_cast<size_t>(st.st_size) + 1);
-        size_t off = 0;
-        while (off < data.size()) {
-            const ssize_t n = read(fd, data.data() + off, data.size() - off);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                status = ReadStatus::Failed;
-                break;
-            }
-            if (n == 0)
-                break;
-            off += static_cast<size_t>(n);
-        }
-        if (off > static_cast<size_t>(st.st_size))
-            status = ReadStatus::Failed; // changed while being read
-        data.resize(off);
-    }
-    close(fd);
-    if (status == ReadStatus::Ok)
-        out = std::move(data);
-    return status;
+    if (fstat(file.Get(), &st) != 0)
+        return ReadStatus::Failed;
+    if (static_cast<uint64_t>(st.st_size) > cap)
+        return ReadStatus::TooLarge;
+    size = static_cast<size_t>(st.st_size);
+    out = std::move(file);
+    return ReadStatus::Ok;
 }
 
-namespace {
-bool WriteAtomic(const std::string& path, ByteView data, unsigned newMode, bool forceMode)
+ReadStatus ReadWholeFile(const std::string& path, size_t cap, Bytes& out)
 {
-    if (path.empty())
-        return false;
-    std::string tmp = path + ".XXXXXX";
-    const int fd = mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    // Keep the permissions of the file being replaced; a new file gets 0644 minus the umask.
-    struct stat st
-    {
-    };
-    if (forceMode) {
-        ok = fchmod(fd, newMode) == 0;
-    } else if (stat(path.c_str(), &st) == 0) {
-        ok = fchmod(fd, st.st_mode & 07777) == 0;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        ok = fchmod(fd, newMode & ~mask) == 0;
-    }
+    Fd fd;
+    size_t size = 0;
+    if (const ReadStatus st = OpenForReading(path, cap, fd, size); st != ReadStatus::Ok)
+        return st;
+    // One byte of room beyond the size tells a file that grew since it was opened.
+    Bytes data(size + 1);
     size_t off = 0;
-    while (ok && off < data.size()) {
-        const ssize_t n = write(fd, data.data() + off, data.size() - off);
+    while (off < data.size()) {
+        const ssize_t n = read(fd.Get(), data.data() + off, data.size() - off);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            ok = false;
-        else
-            off += static_cast<size_t>(n);
+        if (n < 0)
+            return ReadStatus::Failed;
+        if (n == 0)
+            break;
+        off += static_cast<size_t>(n);
     }
-    ok = ok && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    ok = ok && rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        unlink(tmp.c_str());
-        return false;
-    }
-    const int dir = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-    return true;
+    if (off > size)
+        return ReadStatus::Failed; // changed while being read
+    data.resize(off);
+    out = std::move(data);
+    return ReadStatus::Ok;
 }
-} // namespace
 
 bool WriteFileAtomic(const std::string& path, ByteView data, unsigned newMode)
 {
-    return WriteAtomic(path, data, newMode, false);
+    return safefile::WriteAtomic(path, data.data(), data.size(), {newMode, false});
 }
 
 bool WriteFileAtomicPrivate(const std::string& path, ByteView data)
 {
-    return WriteAtomic(path, data, kPrivateMode, true);
+    return safefile::WriteAtomic(path, data.data(), data.size(), {kPrivateMode, true});
 }
 
 } // namespace abif

@@ -2,6 +2,7 @@
 
 // The container every binary file of the library shares, and safe file I/O.
 #include "Bytes.h"
+#include "Net.h"
 
 #include <string>
 
@@ -24,12 +25,16 @@ Bytes WrapBook(const char (&magic)[9], const Book& book, uint32_t mask);
 // False for a short, foreign, newer, truncated, padded or damaged file.
 bool UnwrapContainer(ByteView file, const char (&magic)[9], ByteView& payload);
 
-enum class ReadStatus { Ok, NotFound, TooLarge, Failed };
+// NotRegular: a FIFO, socket or device, refused without waiting on it.
+enum class ReadStatus { Ok, NotFound, TooLarge, NotRegular, Failed };
+// Opens a regular file of at most cap bytes for reading; `size` is its size when opened.
+ReadStatus OpenForReading(const std::string& path, size_t cap, Fd& out, size_t& size);
 // Reads a whole regular file of at most cap bytes.
 ReadStatus ReadWholeFile(const std::string& path, size_t cap, Bytes& out);
-// Temporary file beside the target, write, fsync, rename over the target, fsync of the
-// folder. On failure the target is as it was and no temporary file is left. A replaced file
-// keeps its permissions; a new one gets newMode minus the umask.
+// The whole file or nothing (safefile::WriteAtomic): an unnamed temporary file beside the
+// target, every write checked, fsync, rename over the target, fsync of the folder. On failure,
+// a full disk included, the target is as it was and no temporary file is left. A replaced
+// file keeps its permissions; a new one gets newMode minus the umask.
 bool WriteFileAtomic(const std::string& path, ByteView data, unsigned newMode = 0644);
 // For files that carry secrets (server login passwords): owner only, also when replacing.
 inline constexpr unsigned kPrivateMode = 0600;

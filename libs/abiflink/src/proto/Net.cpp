@@ -1,9 +1,14 @@
 #include "Net.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <array>
 #include <cerrno>
+#include <condition_variable>
+#include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -11,7 +16,10 @@
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <sys/un.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace abif {
 
@@ -113,26 +121,138 @@ bool SplitHostPort(std::string_view address, std::string& host, uint16_t& port)
     return true;
 }
 
-Fd ConnectTcp(const std::string& host, uint16_t port, Deadline deadline)
+bool ParseDecimalIPv4(std::string_view text, uint8_t (&out)[4])
+{
+    size_t part = 0;
+    unsigned value = 0;
+    size_t digits = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '.') {
+            if (digits == 0 || part == 4)
+                return false;
+            out[part++] = static_cast<uint8_t>(value);
+            value = 0;
+            digits = 0;
+            continue;
+        }
+        const char c = text[i];
+        if (c < '0' || c > '9' || ++digits > 3)
+            return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+        if (value > 255)
+            return false;
+    }
+    return part == 4;
+}
+
+namespace {
+
+struct SocketAddress
+{
+    sockaddr_storage addr{};
+    socklen_t length = 0;
+};
+
+std::vector<SocketAddress> SystemResolve(const std::string& host, uint16_t port, int flags = 0)
 {
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICSERV;
+    hints.ai_flags = AI_NUMERICSERV | flags;
     addrinfo* list = nullptr;
-    const std::string service = std::to_string(port);
-    if (getaddrinfo(host.c_str(), service.c_str(), &hints, &list) != 0 || !list)
+    std::vector<SocketAddress> result;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &list) != 0 || !list)
+        return result;
+    for (const addrinfo* ai = list; ai; ai = ai->ai_next) {
+        if (ai->ai_addrlen > sizeof(sockaddr_storage))
+            continue;
+        SocketAddress a;
+        std::memcpy(&a.addr, ai->ai_addr, ai->ai_addrlen);
+        a.length = ai->ai_addrlen;
+        result.push_back(a);
+    }
+    freeaddrinfo(list);
+    return result;
+}
+
+// The lookup runs on a thread of its own, which the deadline abandons: a name service that does
+// not answer cannot hold the call past its time-out. The abandoned thread ends when the lookup
+// does and frees what it shares.
+std::vector<SocketAddress> ResolveWithin(const std::string& host, uint16_t port, Deadline deadline)
+{
+    struct Pending
+    {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        std::vector<SocketAddress> result;
+    };
+    auto pending = std::make_shared<Pending>();
+    try {
+        std::thread([pending, host, port] {
+            std::vector<SocketAddress> found = SystemResolve(host, port);
+            const std::lock_guard lock(pending->mutex);
+            pending->result = std::move(found);
+            pending->finished = true;
+            pending->done.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
         return {};
+    }
+    std::unique_lock lock(pending->mutex);
+    if (!pending->done.wait_until(lock, deadline, [&] { return pending->finished; }))
+        return {};
+    return std::move(pending->result);
+}
+
+// An IPv4 host in a numeric form other than four decimal parts: "010.1.1.1" is octal, "0x7f.1"
+// hex, "10.1" short to the system's parser. Such text never reaches it.
+bool LooksNumericIPv4(const std::string& host)
+{
+    if (host.find_first_not_of("0123456789.") == std::string::npos)
+        return true;
+    in_addr unused{};
+    return inet_aton(host.c_str(), &unused) != 0;
+}
+
+Fd ConnectTo(const std::vector<SocketAddress>& addresses, Deadline deadline)
+{
     Fd result;
-    for (addrinfo* ai = list; ai && !result; ai = ai->ai_next) {
-        Fd s(socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, ai->ai_protocol));
+    for (const SocketAddress& a : addresses) {
+        if (result)
+            break;
+        Fd s(socket(a.addr.ss_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
         if (!s)
             continue;
         const int one = 1;
         setsockopt(s.Get(), IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        result = FinishConnect(std::move(s), ai->ai_addr, ai->ai_addrlen, deadline);
+        result = FinishConnect(std::move(s), reinterpret_cast<const sockaddr*>(&a.addr), a.length, deadline);
     }
-    freeaddrinfo(list);
     return result;
+}
+
+} // namespace
+
+Fd ConnectTcp(const std::string& host, uint16_t port, Deadline deadline)
+{
+    std::vector<SocketAddress> addresses;
+    uint8_t v4[4];
+    if (ParseDecimalIPv4(host, v4)) {
+        sockaddr_in in{};
+        in.sin_family = AF_INET;
+        in.sin_port = htons(port);
+        std::memcpy(&in.sin_addr, v4, sizeof v4);
+        SocketAddress a;
+        std::memcpy(&a.addr, &in, sizeof in);
+        a.length = sizeof in;
+        addresses.push_back(a);
+    } else if (LooksNumericIPv4(host)) {
+        return {};
+    } else if (host.find(':') != std::string::npos) {
+        addresses = SystemResolve(host, port, AI_NUMERICHOST); // IPv6, with or without a zone
+    } else {
+        addresses = ResolveWithin(host, port, deadline);
+    }
+    return ConnectTo(addresses, deadline);
 }
 
 Fd ConnectUnix(const std::string& path, Deadline deadline)

@@ -42,6 +42,12 @@ private:
 // stays as given when the text carries none. False for malformed text.
 bool SplitHostPort(std::string_view address, std::string& host, uint16_t& port);
 
+// Reads "a.b.c.d" with every part in plain decimal (leading zeros allowed, never octal or hex).
+// False for anything else.
+bool ParseDecimalIPv4(std::string_view text, uint8_t (&out)[4]);
+
+// A numeric IPv4 host is read as decimal only; any other numeric IPv4 form (octal, hex, fewer
+// than four parts) is refused. A host name is looked up within the deadline.
 Fd ConnectTcp(const std::string& host, uint16_t port, Deadline deadline);
 Fd ConnectUnix(const std::string& path, Deadline deadline);
 

@@ -1,5 +1,7 @@
 #include "Sha256.h"
 
+#include <string.h>
+
 #include <algorithm>
 
 namespace abif {
@@ -98,6 +100,8 @@ Digest Sha256::Final()
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 4; ++j)
             out[4 * i + j] = static_cast<uint8_t>(m_h[i] >> (24 - 8 * j));
+    // The last block may hold a secret's bytes (SecretVerifier).
+    explicit_bzero(m_buf.data(), m_buf.size());
     return out;
 }
 
