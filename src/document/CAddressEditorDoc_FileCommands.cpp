@@ -263,7 +263,7 @@ void CAddressEditorDoc::OnImport()
         return;
     if (result != kOk) {
         if (const int row = files->ImportErrorRow(); row > 0)
-            m_ui->Message(kCannotReadRow, abe::MsgButtons::Ok, abe::MsgIcon::Error, {QString::number(row)});
+            m_ui->MessageDetail(kCannotRead, abe::FormatStr(kCannotReadRow, {QString::number(row)}));
         else
             m_ui->Message(kCannotRead);
         return;

@@ -317,9 +317,16 @@ void CAbeListView::changeEvent(QEvent* event)
 
 void CAbeListView::UpdateChangedColours()
 {
-    // A tint of the selection colour on the base, with whichever text colour reads best on it,
-    // so changed rows stand out in light and dark themes alike.
+    // Pale yellow where the theme's text reads well on it (light themes); otherwise a tint of the
+    // selection colour on the base, with whichever text colour reads best on it, so changed rows
+    // stand out in dark themes too.
     const QPalette& p = palette(); // the list's own palette may not have followed yet
+    const QColor paleYellow(255, 255, 153);
+    constexpr qreal kReadable = 4.5;
+    if (CAbeListModel::Contrast(p.color(QPalette::Active, QPalette::Text), paleYellow) >= kReadable) {
+        m_model->SetChangedColours(paleYellow, p.color(QPalette::Active, QPalette::Text));
+        return;
+    }
     const QColor base = p.color(QPalette::Active, QPalette::Base);
     const QColor tint = p.color(QPalette::Active, QPalette::Highlight);
     constexpr qreal kTint = 0.3;

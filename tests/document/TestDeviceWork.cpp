@@ -277,7 +277,8 @@ private Q_SLOTS:
                 QVERIFY(!m_progress->cancellable.at(i));
     }
 
-    // The device drops the connection during the write: the usual message, still unsaved.
+    // The device drops the connection during the write and cannot be read again: the outcome is
+    // reported as unknown, and the edits stay unsaved.
     void deviceDropsDuringWrite()
     {
         auto doc = Start();
@@ -285,7 +286,7 @@ private Q_SLOTS:
         AddFax(*doc, m_ui, u"Lost"_s);
         QCOMPARE(m_sim->Control(u"drop on"_s), u"ok"_s);
         doc->SavePrinterBook();
-        QCOMPARE(m_ui.prompt.ids(), QList<int>{61349});
+        QCOMPARE(m_ui.prompt.ids(), QList<int>{2201});
         QVERIFY(doc->IsPrinterModified());
         VerifyAllCallsOnWorker();
     }
