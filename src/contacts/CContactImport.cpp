@@ -111,13 +111,9 @@ ImportRow CContactImport::AddFax(const QString& name, const QString& number, con
             m_data.GetPcFax(row.id, &record);
             row.outcome = ImportOutcome::Replaced;
         } else {
-            const int id = (m_full & ADR_PCFAX) ? -1 : m_data.GetNextFreeID(ADR_PCFAX, false);
-            if (id < 0) {
-                m_full |= ADR_PCFAX;
-                row.reason = SkipReason::BookFull;
+            // PC fax entries always take the smallest free ID.
+            if (!TakeFreeID(ADR_PCFAX, false, row))
                 return row;
-            }
-            row.id = quint16(id);
             record.SetID(row.id);
             record.SetName(name);
             record.SetFaxNumber(number);
@@ -132,20 +128,10 @@ ImportRow CContactImport::AddFax(const QString& name, const QString& number, con
         return row;
     }
 
-    if (const auto it = m_aioFax.constFind(key); it != m_aioFax.cend()) {
-        // Name and number are all a printer fax entry holds: replacing keeps it as it is.
-        row.id = it.value();
-        row.outcome = m_options.replaceDuplicates ? ImportOutcome::Replaced : ImportOutcome::Duplicate;
+    // Name and number are all a printer fax entry holds: replacing keeps it as it is.
+    if (IsDuplicate(m_aioFax, key, row) || !TakeFreeID(ADR_AIOFAX, m_options.largestPolicy, row))
         return row;
-    }
-    const int id = (m_full & ADR_AIOFAX) ? -1 : m_data.GetNextFreeID(ADR_AIOFAX, m_options.largestPolicy);
-    if (id < 0) {
-        m_full |= ADR_AIOFAX;
-        row.reason = SkipReason::BookFull;
-        return row;
-    }
     CAdrMemberAioFax record;
-    row.id = quint16(id);
     record.SetID(row.id);
     record.SetName(name);
     record.SetNumber(number);
@@ -156,6 +142,29 @@ ImportRow CContactImport::AddFax(const QString& name, const QString& number, con
     return row;
 }
 
+bool CContactImport::IsDuplicate(const QHash<QString, quint16>& known, const QString& key, ImportRow& row) const
+{
+    const auto it = known.constFind(key);
+    if (it == known.cend())
+        return false;
+    row.id = it.value();
+    row.outcome = m_options.replaceDuplicates ? ImportOutcome::Replaced : ImportOutcome::Duplicate;
+    return true;
+}
+
+bool CContactImport::TakeFreeID(quint16 kind, bool largest, ImportRow& row)
+{
+    // Once a book is full it stays full for the rest of the import: no need to ask again.
+    const int id = (m_full & kind) ? -1 : m_data.GetNextFreeID(kind, largest);
+    if (id < 0) {
+        m_full |= kind;
+        row.reason = SkipReason::BookFull;
+        return false;
+    }
+    row.id = quint16(id);
+    return true;
+}
+
 ImportRow CContactImport::AddEmail(const QString& name, const QString& address)
 {
     ImportRow row;
@@ -163,19 +172,10 @@ ImportRow CContactImport::AddEmail(const QString& name, const QString& address)
     row.name = name;
     row.value = address;
     const QString key = Key(name, address);
-    if (const auto it = m_aioEmail.constFind(key); it != m_aioEmail.cend()) {
-        row.id = it.value();
-        row.outcome = m_options.replaceDuplicates ? ImportOutcome::Replaced : ImportOutcome::Duplicate;
+    // An e-mail entry holds only name and address: replacing keeps it as it is.
+    if (IsDuplicate(m_aioEmail, key, row) || !TakeFreeID(ADR_AIOEMAIL, m_options.largestPolicy, row))
         return row;
-    }
-    const int id = (m_full & ADR_AIOEMAIL) ? -1 : m_data.GetNextFreeID(ADR_AIOEMAIL, m_options.largestPolicy);
-    if (id < 0) {
-        m_full |= ADR_AIOEMAIL;
-        row.reason = SkipReason::BookFull;
-        return row;
-    }
     CAdrMemberAioEmail record;
-    row.id = quint16(id);
     record.SetID(row.id);
     record.SetName(name);
     record.SetAddress(address);

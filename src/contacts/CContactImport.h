@@ -82,6 +82,10 @@ public:
 private:
     ImportRow AddFax(const QString& name, const QString& number, const Contact& contact);
     ImportRow AddEmail(const QString& name, const QString& address);
+    // A duplicate of an entry already known under `key`: the row takes its ID and outcome.
+    bool IsDuplicate(const QHash<QString, quint16>& known, const QString& key, ImportRow& row) const;
+    // The next free ID of `kind` into `row`; false, with the row skipped, when the book is full.
+    bool TakeFreeID(quint16 kind, bool largest, ImportRow& row);
     void Count(const ImportRow& row);
     static QString Key(const QString& name, const QString& value);
 
