@@ -7,6 +7,7 @@
 //
 // The helper and the driver see the test's smb.conf in place of the system's through a bind
 // mount in a mount namespace of their own; nothing of the system's Samba state is touched.
+#include "common/LoopbackSmbConf.h"
 #include "common/ScriptedPrompt.h"
 #include "scansetup/CQuickSettingFile.h"
 #include "scansetup/ToolRunner.h"
@@ -183,29 +184,7 @@ private Q_SLOTS:
         QFile conf(m_conf);
         QVERIFY(conf.open(QIODevice::WriteOnly));
         // "usershare owner only" stays at its default (yes): Samba checks the folder's owner.
-        conf.write(QStringLiteral("[global]\n"
-                                  "  interfaces = lo\n"
-                                  "  bind interfaces only = yes\n"
-                                  "  smb ports = 445\n"
-                                  "  disable netbios = yes\n"
-                                  "  server role = standalone server\n"
-                                  "  passdb backend = tdbsam\n"
-                                  "  map to guest = never\n"
-                                  "  load printers = no\n"
-                                  "  printcap name = /dev/null\n"
-                                  "  disable spoolss = yes\n"
-                                  "  lock directory = %1/lock\n"
-                                  "  state directory = %1/state\n"
-                                  "  cache directory = %1/cache\n"
-                                  "  pid directory = %1/pid\n"
-                                  "  private dir = %1/private\n"
-                                  "  ncalrpc dir = %1/ncalrpc\n"
-                                  "  binddns dir = %1/binddns\n"
-                                  "  usershare path = %1/usershares\n"
-                                  "  usershare max shares = 100\n"
-                                  "  usershare allow guests = no\n")
-                       .arg(t)
-                       .toUtf8());
+        conf.write(LoopbackSmbConf(t));
         conf.close();
 
         m_smbd.setProcessChannelMode(QProcess::MergedChannels);

@@ -1,6 +1,7 @@
 // Scan to this computer against a real Samba: a smbd of the test's own on 127.0.0.1:445
 // (usershare ACL names are resolved through the standard port), a freshly generated Scan
 // Service User, and smbclient putting a file into the share as the device would.
+#include "common/LoopbackSmbConf.h"
 #include "common/ScriptedPrompt.h"
 #include "scansetup/CDocShareOps.h"
 #include "scansetup/CScanShare.h"
@@ -121,30 +122,7 @@ private Q_SLOTS:
         m_conf = t + u"/smb.conf"_s;
         QFile conf(m_conf);
         QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write(QStringLiteral("[global]\n"
-                                  "  interfaces = lo\n"
-                                  "  bind interfaces only = yes\n"
-                                  "  smb ports = 445\n"
-                                  "  disable netbios = yes\n"
-                                  "  server role = standalone server\n"
-                                  "  passdb backend = tdbsam\n"
-                                  "  map to guest = never\n"
-                                  "  load printers = no\n"
-                                  "  printcap name = /dev/null\n"
-                                  "  disable spoolss = yes\n"
-                                  "  lock directory = %1/lock\n"
-                                  "  state directory = %1/state\n"
-                                  "  cache directory = %1/cache\n"
-                                  "  pid directory = %1/pid\n"
-                                  "  private dir = %1/private\n"
-                                  "  ncalrpc dir = %1/ncalrpc\n"
-                                  "  binddns dir = %1/binddns\n"
-                                  "  usershare path = %1/usershares\n"
-                                  "  usershare max shares = 100\n"
-                                  "  usershare owner only = no\n"
-                                  "  usershare allow guests = no\n")
-                       .arg(t)
-                       .toUtf8());
+        conf.write(LoopbackSmbConf(t, u"  usershare owner only = no\n"_s));
         conf.close();
 
         m_smbd.setProcessChannelMode(QProcess::MergedChannels);
