@@ -144,9 +144,25 @@ quint16 CDeviceBackupStore::Save(int connection, const QString& address, ABIF_DA
 
 QList<CDeviceBackupStore::Entry> CDeviceBackupStore::List() const
 {
+    return ListMatching(u'*' + kSuffix);
+}
+
+QList<CDeviceBackupStore::Entry> CDeviceBackupStore::List(int connection, const QString& address) const
+{
+    // Device keys hold only unreserved characters and '%', nothing a name filter would read as a
+    // pattern, so only this device's files are listed and parsed (a distribution saves one
+    // backup per device into a folder holding every device's).
+    const QString key = DeviceKey(connection, address);
+    QList<Entry> out = ListMatching(key + kSeparator + u'*' + kSuffix);
+    out.removeIf([&](const Entry& e) { return DeviceKey(e.connection, e.address) != key; });
+    return out;
+}
+
+QList<CDeviceBackupStore::Entry> CDeviceBackupStore::ListMatching(const QString& pattern) const
+{
     QList<Entry> out;
     const QDir dir(m_folder);
-    for (const QString& name : dir.entryList(QStringList{QString(u'*' + kSuffix)}, QDir::Files)) {
+    for (const QString& name : dir.entryList(QStringList{pattern}, QDir::Files)) {
         Entry e;
         if (!ParseName(name, e))
             continue;
@@ -155,14 +171,6 @@ QList<CDeviceBackupStore::Entry> CDeviceBackupStore::List() const
     }
     std::sort(out.begin(), out.end(),
               [](const Entry& a, const Entry& b) { return a.time != b.time ? a.time > b.time : a.path > b.path; });
-    return out;
-}
-
-QList<CDeviceBackupStore::Entry> CDeviceBackupStore::List(int connection, const QString& address) const
-{
-    const QString key = DeviceKey(connection, address);
-    QList<Entry> out = List();
-    out.removeIf([&](const Entry& e) { return DeviceKey(e.connection, e.address) != key; });
     return out;
 }
 

@@ -65,6 +65,8 @@ private:
     bool PrepareFolder();
     QString NewPath(const QString& key, const QDateTime& when) const;
     void Prune(int connection, const QString& address);
+    // The backups whose file names match `pattern`, newest first.
+    QList<Entry> ListMatching(const QString& pattern) const;
 
     QString m_folder;
     int m_keep = kDefaultKeep;
