@@ -1423,12 +1423,12 @@ Check the free disk space, or turn off the backups before saving in Environmenta
     <message>
         <source>&amp;Show the changes and ask before saving</source>
         <comment>2671</comment>
-        <translation>顯示變更並在儲存前詢問(&amp;S)</translation>
+        <translation>顯示變更並在儲存前詢問(&amp;A)</translation>
     </message>
     <message>
         <source>Show the changes and ask before &amp;distributing</source>
         <comment>2672</comment>
-        <translation>顯示變更並在分送前詢問(&amp;D)</translation>
+        <translation>顯示變更並在分送前詢問(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Keep a backup of the device's address book</source>
@@ -3664,7 +3664,7 @@ The cable may be disconnected, or the power may be off.</source>
     <message>
         <source>S&amp;hare Name :</source>
         <comment>1014065532</comment>
-        <translation>共用名稱(&amp;H)：</translation>
+        <translation>共用名稱(&amp;S)：</translation>
     </message>
     <message>
         <source>Server Name / &amp;IP Address :</source>
@@ -3709,7 +3709,7 @@ The cable may be disconnected, or the power may be off.</source>
     <message>
         <source>N&amp;ote :</source>
         <comment>1014165532</comment>
-        <translation>備註(&amp;O)：</translation>
+        <translation>備註(&amp;T)：</translation>
     </message>
     <message>
         <source>&amp;Company :</source>
