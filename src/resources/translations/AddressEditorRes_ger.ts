@@ -393,29 +393,29 @@ Löschen Sie Einträge, um Platz zu schaffen, und importieren Sie dann erneut.</
 %s
 To close without them, close again and choose No.</source>
         <comment>2001</comment>
-        <translation>Die Änderungen an %s wurden nicht gespeichert, daher bleibt das Fenster geöffnet.
+        <translation>Die Änderungen %s wurden nicht gespeichert, daher bleibt das Fenster geöffnet.
 %s
 Um ohne sie zu schließen, schließen Sie erneut und wählen Sie Nein.</translation>
     </message>
     <message>
         <source>the PC Fax Address Book</source>
         <comment>2002</comment>
-        <translation>dem PC-Fax-Adressbuch</translation>
+        <translation>am PC-Fax-Adressbuch</translation>
     </message>
     <message>
         <source>the Printer Address Book</source>
         <comment>2003</comment>
-        <translation>dem Drucker-Adressbuch</translation>
+        <translation>am Drucker-Adressbuch</translation>
     </message>
     <message>
         <source>the PC Fax Address Book and the Printer Address Book</source>
         <comment>2004</comment>
-        <translation>dem PC-Fax-Adressbuch und dem Drucker-Adressbuch</translation>
+        <translation>am PC-Fax-Adressbuch und am Drucker-Adressbuch</translation>
     </message>
     <message>
         <source>Only the PC Fax Address Book is saved while it has no file; save the Printer Address Book with Save All.</source>
         <comment>2005</comment>
-        <translation>Solange das PC-Fax-Adressbuch keine Datei hat, wird nur es gespeichert; speichern Sie das Drucker-Adressbuch mit Alle speichern.</translation>
+        <translation>Solange das PC-Fax-Adressbuch keine Datei hat, wird nur dieses gespeichert; speichern Sie das Drucker-Adressbuch mit Alle speichern.</translation>
     </message>
     <message>
         <source>No device is connected.</source>
