@@ -3349,7 +3349,7 @@ The cable may be disconnected, or the power may be off.</source>
     <message>
         <source>&amp;Index :</source>
         <comment>1013101008</comment>
-        <translation>&amp;Поле:</translation>
+        <translation>&amp;Искать:</translation>
     </message>
     <message>
         <source>&amp;Search Options :</source>

@@ -3349,7 +3349,7 @@ Kablo çıkmış veya güç kapalı olabilir.</translation>
     <message>
         <source>&amp;Index :</source>
         <comment>1013101008</comment>
-        <translation>A&amp;lan:</translation>
+        <translation>Aranacak &amp;metin:</translation>
     </message>
     <message>
         <source>&amp;Search Options :</source>
