@@ -876,7 +876,7 @@ ansible_host — адрес, если имя хоста им не являетс
     <message>
         <source>%s would keep a secret in the inventory; use %s_file or %s_env</source>
         <comment>2445</comment>
-        <translation>%s хранил бы секрет в инвентаре; используйте %s_file или %s_env</translation>
+        <translation>%s: так секрет хранился бы в инвентаре; используйте %s_file или %s_env</translation>
     </message>
     <message>
         <source>not understood in a host list: %s</source>
