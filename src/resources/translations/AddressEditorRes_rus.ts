@@ -1473,7 +1473,7 @@ Check the free disk space, or turn off the backups before saving in Environmenta
     <message>
         <source>&amp;Search</source>
         <comment>2700</comment>
-        <translation>&amp;Поиск</translation>
+        <translation>П&amp;оиск</translation>
     </message>
     <message>
         <source>The help page could not be opened: no web browser or program for web pages is set up.</source>
