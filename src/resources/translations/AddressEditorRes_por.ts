@@ -26,7 +26,7 @@
     <message>
         <source>%s was automatically shared by Quick Setting Wizard, but it is not shared at this moment. Do you want to recover the folder sharing?</source>
         <comment>104</comment>
-        <translation>%s foi partilhada automaticamente pelo assistente de configuração rápida, mas neste momento não está partilhada. Pretende repor a partilha da pasta?</translation>
+        <translation>A pasta %s foi partilhada automaticamente pelo assistente de configuração rápida, mas neste momento não está partilhada. Pretende repor a partilha da pasta?</translation>
     </message>
     <message>
         <source>KORVA</source>
@@ -66,7 +66,7 @@
     <message>
         <source>%s is shared as %s. File(s) in this folder may be in use. Deleting the data will cancel folder sharing. Do you still want to disable folder sharing?</source>
         <comment>112</comment>
-        <translation>%s está partilhada como %s. Os ficheiros desta pasta podem estar em utilização. Eliminar os dados cancela a partilha da pasta. Pretende mesmo desativar a partilha da pasta?</translation>
+        <translation>A pasta %s está partilhada como %s. Os ficheiros desta pasta podem estar em utilização. Eliminar os dados cancela a partilha da pasta. Pretende mesmo desativar a partilha da pasta?</translation>
     </message>
     <message>
         <source>Cannot set up Shared Name. Already exists.</source>
@@ -122,7 +122,7 @@ Pretende substituir os dados do dispositivo?</translation>
 
 </source>
         <comment>123</comment>
-        <translation>Preencha
+        <translation>Preencha os campos:
 
 </translation>
     </message>
@@ -393,29 +393,29 @@ Elimine entradas para libertar espaço e importe novamente.</translation>
 %s
 To close without them, close again and choose No.</source>
         <comment>2001</comment>
-        <translation>As alterações em %s não foram guardadas, por isso a janela continua aberta.
+        <translation>As alterações %s não foram guardadas, por isso a janela continua aberta.
 %s
 Para fechar sem elas, feche novamente e escolha Não.</translation>
     </message>
     <message>
         <source>the PC Fax Address Book</source>
         <comment>2002</comment>
-        <translation>o livro de endereços de PC-Fax</translation>
+        <translation>ao livro de endereços de PC-Fax</translation>
     </message>
     <message>
         <source>the Printer Address Book</source>
         <comment>2003</comment>
-        <translation>o livro de endereços da impressora</translation>
+        <translation>ao livro de endereços da impressora</translation>
     </message>
     <message>
         <source>the PC Fax Address Book and the Printer Address Book</source>
         <comment>2004</comment>
-        <translation>o livro de endereços de PC-Fax e o livro de endereços da impressora</translation>
+        <translation>ao livro de endereços de PC-Fax e ao livro de endereços da impressora</translation>
     </message>
     <message>
         <source>Only the PC Fax Address Book is saved while it has no file; save the Printer Address Book with Save All.</source>
         <comment>2005</comment>
-        <translation>Enquanto não tiver ficheiro, só é guardado o livro de endereços de PC-Fax; guarde o livro de endereços da impressora com Guardar tudo.</translation>
+        <translation>Enquanto o livro de endereços de PC-Fax não tiver ficheiro, só esse livro é guardado; guarde o livro de endereços da impressora com Guardar tudo.</translation>
     </message>
     <message>
         <source>No device is connected.</source>
@@ -530,7 +530,7 @@ Os livros de endereços dos dispositivos ZP-DN41 a partir da linha de comandos e
 
 Comandos:
   search      procurar dispositivos na rede (SNMP)
-  read        guardar o livro de endereços da impressora de um dispositivo num ficheiro de cópia de segurança
+  read        guardar o livro da impressora de um dispositivo numa cópia de segurança
   export      exportar entradas de fax, e-mail ou PC-Fax para um ficheiro CSV
   diff        mostrar o que mudaria ao escrever um ficheiro de livro num dispositivo
   apply       tornar o livro de um dispositivo igual a um ficheiro de livro

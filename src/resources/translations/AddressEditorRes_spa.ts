@@ -26,7 +26,7 @@
     <message>
         <source>%s was automatically shared by Quick Setting Wizard, but it is not shared at this moment. Do you want to recover the folder sharing?</source>
         <comment>104</comment>
-        <translation>%s se compartió automáticamente con el asistente de configuración rápida, pero ahora no está compartida. ¿Desea restablecer el uso compartido de la carpeta?</translation>
+        <translation>La carpeta %s se compartió automáticamente con el asistente de configuración rápida, pero ahora no está compartida. ¿Desea restablecer el uso compartido de la carpeta?</translation>
     </message>
     <message>
         <source>KORVA</source>
@@ -66,7 +66,7 @@
     <message>
         <source>%s is shared as %s. File(s) in this folder may be in use. Deleting the data will cancel folder sharing. Do you still want to disable folder sharing?</source>
         <comment>112</comment>
-        <translation>%s está compartida como %s. Es posible que haya archivos de esta carpeta en uso. Al eliminar los datos se cancelará el uso compartido de la carpeta. ¿Desea desactivar igualmente el uso compartido de la carpeta?</translation>
+        <translation>La carpeta %s está compartida como %s. Es posible que haya archivos de esta carpeta en uso. Al eliminar los datos se cancelará el uso compartido de la carpeta. ¿Desea desactivar igualmente el uso compartido de la carpeta?</translation>
     </message>
     <message>
         <source>Cannot set up Shared Name. Already exists.</source>
@@ -122,7 +122,7 @@ Do you want to overwrite the data on the device?</source>
 
 </source>
         <comment>123</comment>
-        <translation>Rellene
+        <translation>Rellene los campos:
 
 </translation>
     </message>
@@ -415,7 +415,7 @@ Para cerrar sin guardarlos, vuelva a cerrar y elija No.</translation>
     <message>
         <source>Only the PC Fax Address Book is saved while it has no file; save the Printer Address Book with Save All.</source>
         <comment>2005</comment>
-        <translation>Mientras no tenga archivo, solo se guarda la libreta de direcciones de PC-Fax; guarde la libreta de direcciones de la impresora con Guardar todo.</translation>
+        <translation>Mientras la libreta de direcciones de PC-Fax no tenga archivo, solo se guarda esa libreta; guarde la libreta de direcciones de la impresora con Guardar todo.</translation>
     </message>
     <message>
         <source>No device is connected.</source>
@@ -530,7 +530,7 @@ Las libretas de direcciones de los dispositivos ZP-DN41 desde la línea de coman
 
 Comandos:
   search      buscar dispositivos en la red (SNMP)
-  read        guardar la libreta de direcciones de la impresora de un dispositivo en un archivo de copia de seguridad
+  read        guardar la libreta de la impresora de un dispositivo en una copia de seguridad
   export      exportar entradas de fax, correo electrónico o PC-Fax a un archivo CSV
   diff        mostrar qué cambiaría al escribir un archivo de libreta en un dispositivo
   apply       igualar la libreta de un dispositivo a un archivo de libreta
