@@ -10,6 +10,7 @@
 #include "cli/CDistributeRun.h"
 #include "cli/CliBackups.h"
 #include "common/SimDevice.h"
+#include "document/CDeviceBackupStore.h"
 #include "model/CAdrData.h"
 #include "model/CAdrGroupAioEmail.h"
 #include "model/CAdrGroupAioFax.h"
@@ -136,13 +137,18 @@ double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backu
     }
     for (int round = 0; round <= kRounds; ++round) {
         const CAdrData book = FullPrinterBook(++generation);
+        CDeviceBackupBatch batch(freshFolders ? backups + u"/%1"_s.arg(round) : backups);
         CDistributeRun::BackupFn backup;
         if (withBackups)
             backup = [&](const CDistributeRun::Device& d, ABIF_DATA held, QString& file, QString& reason) {
-                return cli::BackUpDeviceBook(freshFolders ? backups + u"/%1"_s.arg(round) : backups, d.target, held,
-                                             file, reason);
+                return cli::BackUpDeviceBook(batch, d.target, held, file, reason);
             };
         CDistributeRun run(book, backup, 128);
+        if (withBackups)
+            run.SetBackupCommit([&](QString& reason) {
+                reason = u"backups not durable"_s;
+                return batch.Commit();
+            });
         const auto start = Clock::now();
         const auto results = run.Run(list);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -73,6 +73,21 @@ std::vector<CDistributeRun::Result> CDistributeRun::Run(const std::vector<Device
         work();
     }
 
+    // No device is written before every backup taken for it is on disk.
+    if (m_commit && std::find(toWrite.begin(), toWrite.end(), 1) != toWrite.end()) {
+        QString reason;
+        const QStringList lost = m_commit(reason);
+        for (int i = 0; i < count; ++i) {
+            Result& r = results[size_t(i)];
+            if (!toWrite[size_t(i)] || r.backup.isEmpty() || !lost.contains(r.backup))
+                continue;
+            toWrite[size_t(i)] = 0;
+            r.reason = reason;
+            r.backup.clear();
+            finished();
+        }
+    }
+
     std::vector<AbifDeviceItem> items;
     std::vector<QByteArray> addresses;
     addresses.reserve(devices.size());
