@@ -36,6 +36,8 @@ namespace {
 
 constexpr int kRounds = 7;
 constexpr int kMaxDevices = 100;
+// Dropping old backups after the devices were written (the last engine measurement).
+double g_pruneMs = 0;
 
 QString Text(int width, int id, int generation, char16_t tag)
 {
@@ -128,6 +130,7 @@ double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backu
                 bool freshFolders = false)
 {
     std::vector<double> times;
+    std::vector<double> prune;
     std::vector<CDistributeRun::Device> list;
     for (int i = 0; i < devices; ++i) {
         CDistributeRun::Device d;
@@ -152,12 +155,17 @@ double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backu
         const auto start = Clock::now();
         const auto results = run.Run(list);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const auto pruneStart = Clock::now();
+        batch.Prune();
+        if (round > 0)
+            prune.push_back(std::chrono::duration<double, std::milli>(Clock::now() - pruneStart).count());
         for (const auto& r : results)
             if (r.status != CDistributeRun::Status::Changed)
                 std::fprintf(stderr, "a device was not written: %s\n", qPrintable(r.reason));
         if (round > 0) // the first round warms caches and thread stacks
             times.push_back(ms);
     }
+    g_pruneMs = prune.empty() ? 0 : Median(prune);
     return Median(times);
 }
 
@@ -207,7 +215,7 @@ int main(int argc, char** argv)
         return 1;
     }
     int generation = 0;
-    std::printf("%-8s %-8s %10s %10s %8s\n", "what", "latency", "1 device", "100", "ratio");
+    std::printf("%-8s %-8s %10s %10s %8s %12s\n", "what", "latency", "1 device", "100", "ratio", "prune after");
     for (const int latency : {10, 0}) {
         fleet.SetLatency(latency);
         for (const QString& what : {u"engine"_s, u"fresh"_s, u"nobackup"_s, u"command"_s}) {
@@ -220,8 +228,10 @@ int main(int argc, char** argv)
                                 what != u"nobackup"_s, what == u"fresh"_s);
             };
             const double one = measure(1);
+            g_pruneMs = 0;
             const double many = measure(kMaxDevices);
-            std::printf("%-8s %5d ms %7.1f ms %7.1f ms %7.2fx\n", qPrintable(what), latency, one, many, many / one);
+            std::printf("%-8s %5d ms %7.1f ms %7.1f ms %7.2fx %9.1f ms\n", qPrintable(what), latency, one, many,
+                        many / one, g_pruneMs);
             std::fflush(stdout);
         }
     }

@@ -128,6 +128,7 @@ int CCliApp::Distribute(const CCliArgs& a, const CCliOutput& out)
         CProgressBar bar(!a.Has(QStringLiteral("no-progress")));
         results = run.Run(devices, [&](int done, int total) { bar.Update(done, total); });
     }
+    backups.Prune();
     for (auto& d : devices)
         d.password.fill(0);
 

@@ -229,21 +229,26 @@ QStringList CDeviceBackupBatch::Commit()
     const bool named = safefile::SyncFolder(QFile::encodeName(m_store.Folder()).toStdString());
 
     QStringList failed;
-    QSet<QString> keys;
     for (size_t i = 0; i < pending.size(); ++i) {
         if (named && durable[i])
-            keys.insert(CDeviceBackupStore::DeviceKey(pending[i].connection, pending[i].address));
+            m_durable.insert(CDeviceBackupStore::DeviceKey(pending[i].connection, pending[i].address));
         else
             failed.append(pending[i].path);
     }
-    // Older backups go only once the new ones are safe; one listing for the whole batch.
-    if (!keys.isEmpty()) {
-        QHash<QString, int> kept;
-        for (const CDeviceBackupStore::Entry& e : m_store.List()) {
-            const QString key = CDeviceBackupStore::DeviceKey(e.connection, e.address);
-            if (keys.contains(key) && ++kept[key] > m_store.Keep())
-                QFile::remove(e.path);
-        }
-    }
     return failed;
+}
+
+void CDeviceBackupBatch::Prune()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_durable.isEmpty())
+        return;
+    // One listing for the whole batch.
+    QHash<QString, int> kept;
+    for (const CDeviceBackupStore::Entry& e : m_store.List()) {
+        const QString key = CDeviceBackupStore::DeviceKey(e.connection, e.address);
+        if (m_durable.contains(key) && ++kept[key] > m_store.Keep())
+            QFile::remove(e.path);
+    }
+    m_durable.clear();
 }

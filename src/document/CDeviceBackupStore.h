@@ -83,9 +83,11 @@ private:
 
 // The backups of many devices taken at once, before they are all written (a distribution).
 // Save writes each file whole but does not wait for the disk; Commit then makes the batch
-// durable together (the files, then the folder once) and only then drops each device's
-// backups beyond Keep(). A device must not be written before Commit reported its backup
-// durable. Save may be called from several threads at once.
+// durable together (the files, then the folder once). A device must not be written before
+// Commit reported its backup durable. Prune drops the devices' backups beyond Keep() once
+// theirs are durable; called after the devices are written, deleting old files (a thousand
+// of them in a grown folder) does not hold up the writes. Save may be called from several
+// threads at once.
 class CDeviceBackupBatch
 {
 public:
@@ -100,6 +102,8 @@ public:
     // Makes every file saved since the last Commit durable. Returns the ones that are not (all
     // of them when the folder cannot be synced); their devices must not be written.
     QStringList Commit();
+    // Drops the backups beyond Keep() of every device whose backup Commit made durable.
+    void Prune();
 
 private:
     struct Pending
@@ -113,5 +117,6 @@ private:
     std::mutex m_mutex;
     bool m_folderReady = false;
     QSet<QString> m_taken;
+    QSet<QString> m_durable; // device keys with a durable new backup, not pruned yet
     std::vector<Pending> m_pending;
 };

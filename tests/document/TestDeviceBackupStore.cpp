@@ -122,7 +122,7 @@ private Q_SLOTS:
     }
 
     // A batch (many devices backed up at once): names of their own also for one device twice in
-    // the same millisecond, older backups dropped only by Commit, and a backup that did not
+    // the same millisecond, older backups dropped only by Prune after Commit, and a backup that did not
     // become durable is reported and leaves that device's older backups in place.
     void batchPrunesOnlyAfterCommit()
     {
@@ -146,6 +146,8 @@ private Q_SLOTS:
 
         QVERIFY(QFile::remove(other)); // gone before it reached the disk
         QCOMPARE(batch.Commit(), QStringList{other});
+        QCOMPARE(store.List().size(), 6); // the devices are written before old backups go
+        batch.Prune();
         const auto one = store.List(1, u"10.0.0.1"_s);
         QCOMPARE(one.size(), 2);
         QVERIFY(one.at(0).path == twin || one.at(0).path == first);
