@@ -19,6 +19,7 @@
 #include "model/CAdrMemberAioServer.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,6 +29,8 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using Clock = std::chrono::steady_clock;
@@ -96,6 +99,20 @@ CAdrData FullPrinterBook(int generation)
     return d;
 }
 
+// CPU time (user + system) of a process so far, in ms; 0 when it cannot be read.
+double CpuMs(qint64 pid)
+{
+    QFile f(u"/proc/%1/stat"_s.arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = f.readAll();
+    // Fields after the command name, which may hold spaces: state is field 3, utime 14, stime 15.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -115,6 +132,13 @@ struct Fleet
             sims.push_back(std::move(sim));
         }
         return true;
+    }
+    double CpuMs() const
+    {
+        double sum = 0;
+        for (const auto& s : sims)
+            sum += ::CpuMs(s->ProcessId());
+        return sum;
     }
     void SetLatency(int ms)
     {
@@ -215,7 +239,8 @@ int main(int argc, char** argv)
         return 1;
     }
     int generation = 0;
-    std::printf("%-8s %-8s %10s %10s %8s %12s\n", "what", "latency", "1 device", "100", "ratio", "prune after");
+    std::printf("%-8s %-8s %10s %10s %8s %12s %10s %10s\n", "what", "latency", "1 device", "100", "ratio",
+                "prune after", "cpu self", "cpu sims");
     for (const int latency : {10, 0}) {
         fleet.SetLatency(latency);
         for (const QString& what : {u"engine"_s, u"fresh"_s, u"nobackup"_s, u"command"_s}) {
@@ -229,9 +254,14 @@ int main(int argc, char** argv)
             };
             const double one = measure(1);
             g_pruneMs = 0;
+            const double simsBefore = fleet.CpuMs();
+            const double selfBefore = CpuMs(getpid());
             const double many = measure(kMaxDevices);
-            std::printf("%-8s %5d ms %7.1f ms %7.1f ms %7.2fx %9.1f ms\n", qPrintable(what), latency, one, many,
-                        many / one, g_pruneMs);
+            // Per round of 100 devices (warm-up included, hence rounds + 1).
+            const double sims = (fleet.CpuMs() - simsBefore) / (kRounds + 1);
+            const double self = (CpuMs(getpid()) - selfBefore) / (kRounds + 1);
+            std::printf("%-8s %5d ms %7.1f ms %7.1f ms %7.2fx %9.1f ms %7.0f ms %7.0f ms\n", qPrintable(what), latency,
+                        one, many, many / one, g_pruneMs, self, sims);
             std::fflush(stdout);
         }
     }
