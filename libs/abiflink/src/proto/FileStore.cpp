@@ -152,9 +152,9 @@ bool WriteFileAtomic(const std::string& path, ByteView data, unsigned newMode)
     return safefile::WriteAtomic(path, data.data(), data.size(), {newMode, false});
 }
 
-bool WriteFileAtomicPrivate(const std::string& path, ByteView data)
+bool WriteFileAtomicPrivate(const std::string& path, ByteView data, bool sync)
 {
-    return safefile::WriteAtomic(path, data.data(), data.size(), {kPrivateMode, true});
+    return safefile::WriteAtomic(path, data.data(), data.size(), {kPrivateMode, true, sync, sync});
 }
 
 } // namespace abif
