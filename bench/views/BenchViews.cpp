@@ -6,6 +6,8 @@
 // "coldstart": the start-up of the document and the main frame on a simulated device, from
 // building the document to the first painted window: the device and the PC fax file holding the
 // full data set against both empty. The figure is the ratio of the medians.
+//
+// "prepare ADDRESS FULL.sad EMPTY.sad": the books of the real cold start (coldstart.py).
 #include "FrameHarness.h"
 #include "ViewFixtures.h"
 #include "common/SimDevice.h"
@@ -80,6 +82,23 @@ double StartOnce(const QString& address, const QString& pcFaxFile)
     return ms;
 }
 
+// Fills the device at `address` (the port from ABIFLINK_PORT) with the full data set and writes it
+// to a PC fax file, and an empty book to another: the books of the cold start of the program
+// (bench/views/coldstart.py).
+int Prepare(const QString& address, const QString& fullFile, const QString& emptyFile)
+{
+    const CAdrData book = fixtures::FullBook();
+    CAdrInputOutput io;
+    CAdrData device = book;
+    const CAdrData nothing;
+    if (io.SetDestinationDevice(1, address) != 0 || io.UpdateDevice(&device) != 0 ||
+        io.WritePcFaxFile(&book, fullFile) != 0 || io.WritePcFaxFile(&nothing, emptyFile) != 0) {
+        std::fprintf(stderr, "cannot prepare the books\n");
+        return 1;
+    }
+    return 0;
+}
+
 int ColdStart(int runs, const QTemporaryDir& dir)
 {
     qputenv("ABIFLINK_PORT", QByteArray::number(SimDevice::Port()));
@@ -130,6 +149,8 @@ int main(int argc, char** argv)
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, settings.filePath(QStringLiteral("system")));
+    if (argc == 5 && qstrcmp(argv[1], "prepare") == 0)
+        return Prepare(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
     if (argc > 1 && qstrcmp(argv[1], "coldstart") == 0)
         return ColdStart(argc > 2 ? std::max(3, std::atoi(argv[2])) : 20, settings);
     const int runs = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
