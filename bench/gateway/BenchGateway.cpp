@@ -11,7 +11,7 @@
 //                               back through the gateway against plain file I/O of the same
 //                               bytes (write, fsync of file and folder, read), CPU time and wall
 //                               time, on tmpfs (/dev/shm) and on disk (the temporary folder)
-//   bench_gateway [runs]        both
+//   bench_gateway [runs]        both, each in a process of its own
 #include "common/SimDevice.h"
 #include "gateway/CAbifHandle.h"
 #include "gateway/CAdrConvert.h"
@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -447,10 +448,17 @@ int main(int argc, char** argv)
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool named = what == u"read" || what == u"file";
     const int runs = std::max(5, std::atoi(argc > (named ? 2 : 1) ? argv[named ? 2 : 1] : "51"));
-    if (what != u"file")
-        if (const int rc = BenchRead(runs); rc != 0)
-            return rc;
-    if (what != u"read")
+    if (what == u"read")
+        return BenchRead(runs);
+    if (what == u"file")
         return BenchFile(runs);
+    // Each part in a process of its own: after the device part the same process times the file
+    // part many times slower on tmpfs (the plain I/O too), which the parts alone never show.
+    for (const char* part : {"read", "file"}) {
+        const int rc = QProcess::execute(QCoreApplication::applicationFilePath(),
+                                         {QString::fromLatin1(part), QString::number(runs)});
+        if (rc != 0)
+            return rc;
+    }
     return 0;
 }

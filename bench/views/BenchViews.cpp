@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -41,20 +42,42 @@ void Report(const char* name, std::vector<double> samples)
                 median / kFrameMs, p95, p95 / kFrameMs);
 }
 
-std::vector<double> Measure(int runs, const std::function<void(int)>& step, QWidget* paint)
+double ThreadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Wall time per sample; the CPU time of this thread goes to `cpu` (on a busy machine the wall
+// time also holds the waits for a core).
+std::vector<double> Measure(int runs, const std::function<void(int)>& step, QWidget* paint,
+                            std::vector<double>* cpu = nullptr)
 {
     std::vector<double> samples;
     samples.reserve(size_t(runs));
     for (int i = 0; i < runs + 5; ++i) {
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = ThreadCpuMs();
         step(i);
         paint->repaint();
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        if (i >= 5) // warm-up
+        if (i >= 5) { // warm-up
             samples.push_back(ms);
+            if (cpu)
+                cpu->push_back(ThreadCpuMs() - cpuStart);
+        }
     }
     return samples;
+}
+
+// Wall and CPU figures of one measure.
+void MeasureAndReport(const char* name, int runs, const std::function<void(int)>& step, QWidget* paint)
+{
+    std::vector<double> cpu;
+    Report(name, Measure(runs, step, paint, &cpu));
+    Report("  (CPU time of the same samples)", cpu);
 }
 
 // One start-up: document, initial load from the device and the file, frame, first paint.
@@ -162,20 +185,19 @@ int main(int argc, char** argv)
     QWidget* viewport = h.List().ListControl()->viewport();
     std::printf("rows at the root node: %d\n", h.List().RowCount());
 
-    Report("refresh of the root node", Measure(
-                                           runs, [&](int) { h.List().Refresh(); }, viewport));
+    MeasureAndReport(
+        "refresh of the root node", runs, [&](int) { h.List().Refresh(); }, viewport);
 
     // Keystrokes: typing "PC contact 1" and deleting it again, one character per sample.
     const QString word = QStringLiteral("PC contact 1");
-    Report("search-bar keystroke", Measure(
-                                       runs,
-                                       [&](int i) {
-                                           const int step = i % (2 * int(word.size()));
-                                           const int length =
-                                               step < word.size() ? step + 1 : int(2 * word.size() - step - 1);
-                                           frame.SearchEdit()->setText(word.left(length));
-                                       },
-                                       viewport));
+    MeasureAndReport(
+        "search-bar keystroke", runs,
+        [&](int i) {
+            const int step = i % (2 * int(word.size()));
+            const int length = step < word.size() ? step + 1 : int(2 * word.size() - step - 1);
+            frame.SearchEdit()->setText(word.left(length));
+        },
+        viewport);
     frame.SearchEdit()->clear();
 
     // An edit: one fax entry renamed, then back (undo).
