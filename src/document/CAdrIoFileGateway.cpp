@@ -30,4 +30,10 @@ quint16 CAdrIoFileGateway::Restore(CAdrData* data)
     return m_io.Restore(data);
 }
 
+IDocFileGateway::FileUse CAdrIoFileGateway::LastFileUse() const
+{
+    const CAdrInputOutput::FileUse& used = m_io.LastFileUse();
+    return {used.path, used.error, used.damaged};
+}
+
 } // namespace abe

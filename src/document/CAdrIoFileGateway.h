@@ -19,6 +19,7 @@ public:
     quint16 Export(const CAdrData* data, bool printerBookAvailable) override;
     quint16 Backup(const CAdrData* data) override;
     quint16 Restore(CAdrData* data) override;
+    FileUse LastFileUse() const override;
 
 private:
     CAdrInputOutput& m_io;

@@ -105,7 +105,7 @@ QString CAdrIoGateway::DeviceLabel() const
     return m_connection == 0 ? Str(kDeviceOnUsb) : FormatStr(kDeviceAtAddress, {m_address});
 }
 
-quint16 CAdrIoGateway::OnDevice(const QString& text, bool cancellable, const std::function<quint16()>& call)
+quint16 CAdrIoGateway::OnDevice(const QString& text, bool cancellable, const std::function<quint16()>& call) const
 {
     if (!m_services.runner)
         return call();
@@ -195,7 +195,13 @@ bool CAdrIoGateway::ConfirmChanges(const CAdrData& next)
 
 bool CAdrIoGateway::HasDeviceData() const
 {
-    return m_io->DeviceHandle() != nullptr;
+    // On the worker, behind a read the user stopped waiting for: its end may still set the handle.
+    bool has = false;
+    OnDevice(QString(), false, [&] {
+        has = m_io->DeviceHandle() != nullptr;
+        return quint16(IO_OK);
+    });
+    return has;
 }
 
 quint16 CAdrIoGateway::OpenPcFaxFile(CAdrData* data, QString& path, bool fallback)

@@ -75,7 +75,7 @@ private:
     class ThreadUi;
 
     // Runs `call` on the runner (or here without one); `cancellable` lets the user stop waiting.
-    quint16 OnDevice(const QString& text, bool cancellable, const std::function<quint16()>& call);
+    quint16 OnDevice(const QString& text, bool cancellable, const std::function<quint16()>& call) const;
     void Report(int doneText, int failedText, quint16 result, const QString& subject);
 
     std::unique_ptr<CAdrInputOutput> m_io;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class CAdrData;
@@ -13,6 +14,14 @@ namespace abe {
 class IDocFileGateway
 {
 public:
+    // The file an export, backup or restore used, for the detail line of its message.
+    struct FileUse
+    {
+        QString path;         // empty: no file was chosen
+        int error = 0;        // the system's error number of the failed read or write; 0 unknown
+        bool damaged = false; // read, but not a book of the kind expected
+    };
+
     virtual ~IDocFileGateway() = default;
 
     // Adds the imported entries to `data`, renumbered into free IDs; at most the given numbers
@@ -27,6 +36,8 @@ public:
     virtual quint16 Backup(const CAdrData* data) = 0;
     // Replaces the printer kinds of `data` by those of a backup.
     virtual quint16 Restore(CAdrData* data) = 0;
+    // After Export, Backup or Restore: the file it used and why it failed, where known.
+    virtual FileUse LastFileUse() const { return {}; }
 };
 
 } // namespace abe

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -359,10 +360,12 @@ quint16 CAdrInputOutput::Export(const CAdrData* data, bool printerBookAvailable)
 {
     if (!data)
         return IO_E_ARGUMENT;
+    m_lastFile = {};
     int source = -1;
     QString path;
     if (!m_ui || !m_ui->RunExportDialog(printerBookAvailable, source, path))
         return IO_CANCELLED;
+    BeginFileUse(path);
     CAbifHandle exported = CAbifHandle::Create();
     if (!exported)
         return IO_E_EXPORT;
@@ -386,17 +389,24 @@ quint16 CAdrInputOutput::Export(const CAdrData* data, bool printerBookAvailable)
     }
     if (converted != IO_OK)
         return converted;
-    return Abif_Export(LibraryPath(path).constData(), code, exported.Get(), 0) == ABIF_OK ? IO_OK : IO_E_EXPORT;
+    errno = 0;
+    const std::uint32_t rc = AsResult(Abif_Export(LibraryPath(path).constData(), code, exported.Get(), 0));
+    return EndFileUse(rc, errno) == ABIF_OK ? IO_OK : IO_E_EXPORT;
 }
 
 quint16 CAdrInputOutput::Backup(const CAdrData* data)
 {
     if (!data)
         return IO_E_ARGUMENT;
+    m_lastFile = {};
     QString path;
     if (!m_ui || !m_ui->ChooseBackupSavePath(path))
         return IO_CANCELLED;
-    return WriteBackupFile(path, *data);
+    BeginFileUse(path);
+    const quint16 r = WriteBackupFile(path, *data);
+    if (r == IO_E_WRITE)
+        EndFileUse(ABIF_E_FILE_IO, errno);
+    return r;
 }
 
 quint16 CAdrInputOutput::WriteBackupFile(const QString& path, const CAdrData& data)
@@ -414,6 +424,7 @@ quint16 CAdrInputOutput::WriteBackupFile(const QString& path, ABIF_DATA book, bo
     if (!book)
         return IO_E_ARGUMENT;
     const int flags = sync ? kBackupFlags : kBackupFlags | ABIF_BACKUP_NO_SYNC;
+    errno = 0; // what the library leaves tells Backup() the cause of a failure
     const std::uint32_t rc = AsResult(Abif_PabBackup(LibraryPath(path).constData(), book, flags));
     if (rc == ABIF_OK)
         return IO_OK;
@@ -424,6 +435,7 @@ quint16 CAdrInputOutput::Restore(CAdrData* data)
 {
     if (!data)
         return IO_E_ARGUMENT;
+    m_lastFile = {};
     QString path;
     if (!m_ui || !m_ui->ChooseBackupOpenPath(path))
         return IO_CANCELLED;
@@ -434,14 +446,27 @@ quint16 CAdrInputOutput::RestoreFrom(CAdrData* data, const QString& path)
 {
     if (!data)
         return IO_E_ARGUMENT;
+    BeginFileUse(path);
     CAbifHandle book = CAbifHandle::Create();
     if (!book)
         return IO_E_READ;
+    errno = 0;
     const std::uint32_t rc = AsResult(Abif_PabRestore(LibraryPath(path).constData(), book.Get(), kBackupFlags));
+    EndFileUse(rc, errno);
     if (rc == ABIF_E_CANCELLED)
         return IO_CANCELLED;
     if (rc != ABIF_OK)
         return IO_E_READ;
     CAdrConvert::RemovePrinterKinds(*data);
     return CAdrConvert::ReadPrinterBook(book.Get(), *data);
+}
+
+std::uint32_t CAdrInputOutput::EndFileUse(std::uint32_t rc, int error)
+{
+    // The library's file calls leave the system's error number of a failed read or write.
+    if (rc == ABIF_E_FILE_IO)
+        m_lastFile.error = error;
+    else if (rc == ABIF_E_CORRUPT)
+        m_lastFile.damaged = true;
+    return rc;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 
 class CAdrData;
@@ -78,6 +79,17 @@ public:
     // Restore from a known backup file, without the file dialog.
     quint16 RestoreFrom(CAdrData* data, const QString& path);
 
+    // The file the last export, backup or restore used (empty when the user chose none), and
+    // why it failed where that is known: the system's error number of the failed read or
+    // write (0 when none), or that the file was read but does not hold a book of its kind.
+    struct FileUse
+    {
+        QString path;
+        int error = 0;
+        bool damaged = false;
+    };
+    const FileUse& LastFileUse() const { return m_lastFile; }
+
     // The printer book of a handle or of `data` as a backup file at `path`, readable by the
     // owner only; no dialog. IO_OK or IO_E_WRITE (IO_E_CONVERT for a record that does not convert).
     // `sync` false: written whole but not synced; the caller makes a batch of backups durable.
@@ -99,9 +111,14 @@ private:
             m_observer(call);
     }
     bool Cancelled() const { return m_cancelled && *m_cancelled; }
+    // Notes the file an export, backup or restore starts on.
+    void BeginFileUse(const QString& path) { m_lastFile = FileUse{path}; }
+    // Notes the cause of a failed library call on that file; returns `rc`.
+    std::uint32_t EndFileUse(std::uint32_t rc, int error);
 
     IAdrIoUi* m_ui = nullptr;
     int m_importErrorRow = 0;
+    FileUse m_lastFile;
     std::function<void(const char*)> m_observer;
     const std::atomic<bool>* m_cancelled = nullptr;
     CAbifHandle m_pcFaxHandle;

@@ -58,6 +58,12 @@ public:
         close(fd);
     }
     void Unfill() const { unlink(Path(kFiller).c_str()); }
+    // Mounts it again read-only: a folder nobody writes to, root included.
+    bool MakeReadOnly() const
+    {
+        return m_mounted &&
+               mount(nullptr, m_dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+    }
 
     static constexpr const char* kFiller = ".filler";
 

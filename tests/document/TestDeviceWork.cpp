@@ -20,12 +20,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -275,6 +278,45 @@ private Q_SLOTS:
         for (int i = 0; i < m_progress->texts.size(); ++i)
             if (m_progress->texts.at(i).startsWith(FormatStr(2601, {QString()}).left(10)))
                 QVERIFY(!m_progress->cancellable.at(i));
+    }
+
+    // Whether the gateway holds the device's book is answered after a read the user stopped
+    // waiting for has ended on the worker, not while that read may still keep its book.
+    void deviceDataWaitsForStoppedRead()
+    {
+        QSemaphore hold; // the worker waits in the read until the test lets it go on
+        std::atomic<bool> letGo{false};
+        auto io = std::make_unique<CAdrInputOutput>(0x0409, &m_ui);
+        io->SetDeviceCallObserver([&hold](const char* call) {
+            if (qstrcmp(call, "read") == 0)
+                hold.acquire();
+        });
+        CAdrIoGateway gateway(std::move(io));
+        CAdrIoGateway::DeviceServices device;
+        device.runner = m_runner.get();
+        gateway.SetDeviceServices(std::move(device));
+        const auto finish = qScopeGuard([&] {
+            // Whatever failed: the worker may not outlive the gateway it uses.
+            if (!letGo)
+                hold.release();
+            m_runner->Run(QString(), false, [](const std::atomic<bool>&) { return quint16(IO_OK); });
+        });
+        QCOMPARE(gateway.SetDestinationDevice(1, SimDevice::Address(1)), 0);
+
+        m_progress->cancelAfterMs = 50;
+        CAdrData data;
+        QCOMPARE(gateway.ReadDevice(&data), IO_STOPPED);
+        QTimer::singleShot(300, this, [&] {
+            letGo = true;
+            hold.release();
+        });
+        QVERIFY(!gateway.HasDeviceData()); // the stopped read kept nothing
+        QVERIFY(letGo);
+
+        m_progress->cancelAfterMs = -1;
+        hold.release(); // the next read goes straight through
+        QCOMPARE(gateway.ReadDevice(&data), IO_OK);
+        QVERIFY(gateway.HasDeviceData());
     }
 
     // The device drops the connection during the write and cannot be read again: the outcome is

@@ -1,6 +1,7 @@
 // The gateway's file operations against the real library on temporary files: PC fax book
 // files, the default file, import, export, backup and restore.
 #include "ScriptedIoUi.h"
+#include "common/UnwritableFolder.h"
 #include "gateway/AdrIoCodes.h"
 #include "gateway/CAbifHandle.h"
 #include "gateway/CAdrInputOutput.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -115,6 +117,7 @@ private Q_SLOTS:
     void backupRestore();
     void backupRestoreFailures_data();
     void backupRestoreFailures();
+    void fileUseOfWriteFailures();
     void missingData();
 
 private:
@@ -591,12 +594,15 @@ void TestAdrIoFiles::backupRestoreFailures_data()
     QTest::addColumn<bool>("backup");
     QTest::addColumn<QString>("file"); // "" cancel
     QTest::addColumn<quint16>("result");
-    QTest::addRow("backup cancelled") << true << u""_s << IO_CANCELLED;
-    QTest::addRow("backup unwritable") << true << u"no/dir/x.sbk"_s << IO_E_WRITE;
-    QTest::addRow("restore cancelled") << false << u""_s << IO_CANCELLED;
-    QTest::addRow("restore missing") << false << u"missing.sbk"_s << IO_E_READ;
-    QTest::addRow("restore damaged") << false << u"bad.sbk"_s << IO_E_READ;
-    QTest::addRow("restore a PC fax book") << false << u"pc.sad"_s << IO_E_READ;
+    // What the gateway hands back for the message: the system's error number, or a damaged file.
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("damaged");
+    QTest::addRow("backup cancelled") << true << u""_s << IO_CANCELLED << 0 << false;
+    QTest::addRow("backup unwritable") << true << u"no/dir/x.sbk"_s << IO_E_WRITE << ENOENT << false;
+    QTest::addRow("restore cancelled") << false << u""_s << IO_CANCELLED << 0 << false;
+    QTest::addRow("restore missing") << false << u"missing.sbk"_s << IO_E_READ << ENOENT << false;
+    QTest::addRow("restore damaged") << false << u"bad.sbk"_s << IO_E_READ << 0 << true;
+    QTest::addRow("restore a PC fax book") << false << u"pc.sad"_s << IO_E_READ << 0 << true;
 }
 
 void TestAdrIoFiles::backupRestoreFailures()
@@ -615,6 +621,45 @@ void TestAdrIoFiles::backupRestoreFailures()
     const CAdrData before = data;
     QCOMPARE(backup ? m_io->Backup(&data) : m_io->Restore(&data), result);
     QVERIFY(data.IsEqualAioFaxBook(&before) && data.IsEqualAioServerBook(&before));
+
+    QFETCH(int, error);
+    QFETCH(bool, damaged);
+    const CAdrInputOutput::FileUse& used = m_io->LastFileUse();
+    QCOMPARE(used.path, file.isEmpty() ? QString() : Path(file));
+    QCOMPARE(used.error, error);
+    QCOMPARE(used.damaged, damaged);
+}
+
+// The file of a failed export or backup and the system's reason: a folder that cannot be written
+// to, a full disk. A later cancelled choice forgets the file.
+void TestAdrIoFiles::fileUseOfWriteFailures()
+{
+    const UnwritableFolder locked;
+    if (!locked.Ok())
+        QSKIP(qPrintable(locked.Reason()));
+    CAdrData data = PrinterBook();
+    m_ui.exportConfirmed = true;
+    m_ui.exportSource = IAdrIoUi::ExportAioFax;
+    m_ui.exportPath = locked.FilePath(u"out.csv"_s);
+    QCOMPARE(m_io->Export(&data, true), IO_E_EXPORT);
+    QCOMPARE(m_io->LastFileUse().path, m_ui.exportPath);
+    QVERIFY2(QList<int>({EACCES, EPERM, EROFS}).contains(m_io->LastFileUse().error),
+             std::strerror(m_io->LastFileUse().error));
+
+    m_ui.exportConfirmed = false;
+    QCOMPARE(m_io->Export(&data, true), IO_CANCELLED);
+    QCOMPARE(m_io->LastFileUse().path, QString());
+    QCOMPARE(m_io->LastFileUse().error, 0);
+
+    SmallTmpfs disk(64 * 1024);
+    if (!disk.Mounted())
+        QSKIP(disk.Reason().c_str());
+    disk.Fill();
+    m_ui.backupSavePath = QString::fromStdString(disk.Path("book.sbk"));
+    QCOMPARE(m_io->Backup(&data), IO_E_WRITE);
+    QCOMPARE(m_io->LastFileUse().path, *m_ui.backupSavePath);
+    QCOMPARE(m_io->LastFileUse().error, ENOSPC);
+    QVERIFY(!m_io->LastFileUse().damaged);
 }
 
 void TestAdrIoFiles::missingData()

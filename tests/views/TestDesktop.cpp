@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
@@ -706,12 +707,11 @@ private Q_SLOTS:
     // File dialogs start in Documents, then in the folder of the last file chosen.
     void fileDialogsStartFolder()
     {
-        // A process of its own (TestDesktopFileDialogs): it changes HOME for the file dialogs.
-        if (!QCoreApplication::arguments().contains(u"fileDialogsStartFolder"_s))
-            QSKIP("runs in its own process");
+        // A home of its own, so that Documents is a folder of this case.
         QTemporaryDir home;
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", home.path().toLocal8Bit());
+        const auto restoreHome = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
         QVERIFY(QDir(home.path()).mkpath(u"Documents"_s));
         QVERIFY(QDir(home.path()).mkpath(u"other"_s));
         CUserInfo settings;
@@ -726,6 +726,11 @@ private Q_SLOTS:
                 if (pick.isEmpty()) {
                     dialog->reject();
                 } else {
+                    // selectFile() leaves the name field alone while it has the keyboard focus
+                    // (the user may be typing there), and the dialog may or may not have been
+                    // activated yet: without the name, accept() only opens the folder.
+                    if (QWidget* focused = dialog->focusWidget())
+                        focused->clearFocus();
                     dialog->selectFile(pick);
                     static_cast<QDialog*>(dialog)->accept();
                 }
@@ -736,7 +741,6 @@ private Q_SLOTS:
         QCOMPARE(ui.ChoosePcFaxSavePath({}), home.filePath(u"other/new.sad"_s));
         chooseIn({});
         ui.ChoosePcFaxOpenPath({});
-        qputenv("HOME", oldHome);
         QCOMPARE(folders, (QStringList{QDir(home.filePath(u"Documents"_s)).absolutePath(),
                                        QDir(home.filePath(u"other"_s)).absolutePath()}));
     }
