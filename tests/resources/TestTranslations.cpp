@@ -42,6 +42,10 @@ constexpr Entry kTable[] = {
 constexpr int kNames[] = {103,  110,  142,  144,   156,   198,   199,   202,   2690,  2691,  2692,
                           2693, 61210, 61211, 61212, 61245, 61248, 61249, 61268, 61276, 61313};
 
+// The languages that ship besides English.
+const QStringList kCodes{u"tch"_s, u"kor"_s, u"ger"_s, u"spa"_s, u"fre"_s,
+                         u"ita"_s, u"dut"_s, u"rus"_s, u"por"_s, u"tur"_s};
+
 struct Message
 {
     QString source;
@@ -230,6 +234,14 @@ class TestTranslations : public QObject
     }
 
 private Q_SLOTS:
+    void everyLanguageShips()
+    {
+        const QDir dir(TranslationsDir());
+        for (const QString& code : kCodes)
+            QVERIFY2(dir.exists(u"AddressEditorRes_"_s + code + u".ts"_s), qPrintable(code));
+        QCOMPARE(dir.entryList({u"AddressEditorRes_*.ts"_s}, QDir::Files).size(), kCodes.size());
+    }
+
     // Every text of the table is there, finished and not empty, for the English text it
     // translates; nothing stays of texts the table no longer has.
     void complete_data() { LanguageRows(); }
