@@ -10,6 +10,7 @@
 #include "cli/CDistributeRun.h"
 #include "cli/CliBackups.h"
 #include "common/SimDevice.h"
+#include "document/CDeviceBackupStore.h"
 #include "model/CAdrData.h"
 #include "model/CAdrGroupAioEmail.h"
 #include "model/CAdrGroupAioFax.h"
@@ -18,6 +19,7 @@
 #include "model/CAdrMemberAioServer.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,6 +30,8 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using Clock = std::chrono::steady_clock;
 
@@ -35,6 +39,8 @@ namespace {
 
 constexpr int kRounds = 7;
 constexpr int kMaxDevices = 100;
+// Dropping old backups after the devices were written (the last engine measurement).
+double g_pruneMs = 0;
 
 QString Text(int width, int id, int generation, char16_t tag)
 {
@@ -93,6 +99,20 @@ CAdrData FullPrinterBook(int generation)
     return d;
 }
 
+// CPU time (user + system) of a process so far, in ms; 0 when it cannot be read.
+double CpuMs(qint64 pid)
+{
+    QFile f(u"/proc/%1/stat"_s.arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = f.readAll();
+    // Fields after the command name, which may hold spaces: state is field 3, utime 14, stime 15.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -113,6 +133,13 @@ struct Fleet
         }
         return true;
     }
+    double CpuMs() const
+    {
+        double sum = 0;
+        for (const auto& s : sims)
+            sum += ::CpuMs(s->ProcessId());
+        return sum;
+    }
     void SetLatency(int ms)
     {
         for (auto& s : sims)
@@ -127,6 +154,7 @@ double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backu
                 bool freshFolders = false)
 {
     std::vector<double> times;
+    std::vector<double> prune;
     std::vector<CDistributeRun::Device> list;
     for (int i = 0; i < devices; ++i) {
         CDistributeRun::Device d;
@@ -136,22 +164,32 @@ double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backu
     }
     for (int round = 0; round <= kRounds; ++round) {
         const CAdrData book = FullPrinterBook(++generation);
+        CDeviceBackupBatch batch(freshFolders ? backups + u"/%1"_s.arg(round) : backups);
         CDistributeRun::BackupFn backup;
         if (withBackups)
             backup = [&](const CDistributeRun::Device& d, ABIF_DATA held, QString& file, QString& reason) {
-                return cli::BackUpDeviceBook(freshFolders ? backups + u"/%1"_s.arg(round) : backups, d.target, held,
-                                             file, reason);
+                return cli::BackUpDeviceBook(batch, d.target, held, file, reason);
             };
         CDistributeRun run(book, backup, 128);
+        if (withBackups)
+            run.SetBackupCommit([&](QString& reason) {
+                reason = u"backups not durable"_s;
+                return batch.Commit();
+            });
         const auto start = Clock::now();
         const auto results = run.Run(list);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const auto pruneStart = Clock::now();
+        batch.Prune();
+        if (round > 0)
+            prune.push_back(std::chrono::duration<double, std::milli>(Clock::now() - pruneStart).count());
         for (const auto& r : results)
             if (r.status != CDistributeRun::Status::Changed)
                 std::fprintf(stderr, "a device was not written: %s\n", qPrintable(r.reason));
         if (round > 0) // the first round warms caches and thread stacks
             times.push_back(ms);
     }
+    g_pruneMs = prune.empty() ? 0 : Median(prune);
     return Median(times);
 }
 
@@ -201,7 +239,8 @@ int main(int argc, char** argv)
         return 1;
     }
     int generation = 0;
-    std::printf("%-8s %-8s %10s %10s %8s\n", "what", "latency", "1 device", "100", "ratio");
+    std::printf("%-8s %-8s %10s %10s %8s %12s %10s %10s\n", "what", "latency", "1 device", "100", "ratio",
+                "prune after", "cpu self", "cpu sims");
     for (const int latency : {10, 0}) {
         fleet.SetLatency(latency);
         for (const QString& what : {u"engine"_s, u"fresh"_s, u"nobackup"_s, u"command"_s}) {
@@ -214,8 +253,15 @@ int main(int argc, char** argv)
                                 what != u"nobackup"_s, what == u"fresh"_s);
             };
             const double one = measure(1);
+            g_pruneMs = 0;
+            const double simsBefore = fleet.CpuMs();
+            const double selfBefore = CpuMs(getpid());
             const double many = measure(kMaxDevices);
-            std::printf("%-8s %5d ms %7.1f ms %7.1f ms %7.2fx\n", qPrintable(what), latency, one, many, many / one);
+            // Per round of 100 devices (warm-up included, hence rounds + 1).
+            const double sims = (fleet.CpuMs() - simsBefore) / (kRounds + 1);
+            const double self = (CpuMs(getpid()) - selfBefore) / (kRounds + 1);
+            std::printf("%-8s %5d ms %7.1f ms %7.1f ms %7.2fx %9.1f ms %7.0f ms %7.0f ms\n", qPrintable(what), latency,
+                        one, many, many / one, g_pruneMs, self, sims);
             std::fflush(stdout);
         }
     }

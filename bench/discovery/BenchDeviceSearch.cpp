@@ -2,7 +2,7 @@
 // and how long a cancel takes. Every search has the loopback broadcast or a loopback host as target.
 #include "SnmpResponder.h"
 
-#include "app/discovery/CDeviceSearchThread.h"
+#include "discovery/CDeviceSearchThread.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,6 +6,8 @@
 // "coldstart": the start-up of the document and the main frame on a simulated device, from
 // building the document to the first painted window: the device and the PC fax file holding the
 // full data set against both empty. The figure is the ratio of the medians.
+//
+// "prepare ADDRESS FULL.sad EMPTY.sad": the books of the real cold start (coldstart.py).
 #include "FrameHarness.h"
 #include "ViewFixtures.h"
 #include "common/SimDevice.h"
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -39,20 +42,42 @@ void Report(const char* name, std::vector<double> samples)
                 median / kFrameMs, p95, p95 / kFrameMs);
 }
 
-std::vector<double> Measure(int runs, const std::function<void(int)>& step, QWidget* paint)
+double ThreadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Wall time per sample; the CPU time of this thread goes to `cpu` (on a busy machine the wall
+// time also holds the waits for a core).
+std::vector<double> Measure(int runs, const std::function<void(int)>& step, QWidget* paint,
+                            std::vector<double>* cpu = nullptr)
 {
     std::vector<double> samples;
     samples.reserve(size_t(runs));
     for (int i = 0; i < runs + 5; ++i) {
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = ThreadCpuMs();
         step(i);
         paint->repaint();
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        if (i >= 5) // warm-up
+        if (i >= 5) { // warm-up
             samples.push_back(ms);
+            if (cpu)
+                cpu->push_back(ThreadCpuMs() - cpuStart);
+        }
     }
     return samples;
+}
+
+// Wall and CPU figures of one measure.
+void MeasureAndReport(const char* name, int runs, const std::function<void(int)>& step, QWidget* paint)
+{
+    std::vector<double> cpu;
+    Report(name, Measure(runs, step, paint, &cpu));
+    Report("  (CPU time of the same samples)", cpu);
 }
 
 // One start-up: document, initial load from the device and the file, frame, first paint.
@@ -78,6 +103,23 @@ double StartOnce(const QString& address, const QString& pcFaxFile)
     frame.hide();
     doc.SetViews(nullptr);
     return ms;
+}
+
+// Fills the device at `address` (the port from ABIFLINK_PORT) with the full data set and writes it
+// to a PC fax file, and an empty book to another: the books of the cold start of the program
+// (bench/views/coldstart.py).
+int Prepare(const QString& address, const QString& fullFile, const QString& emptyFile)
+{
+    const CAdrData book = fixtures::FullBook();
+    CAdrInputOutput io;
+    CAdrData device = book;
+    const CAdrData nothing;
+    if (io.SetDestinationDevice(1, address) != 0 || io.UpdateDevice(&device) != 0 ||
+        io.WritePcFaxFile(&book, fullFile) != 0 || io.WritePcFaxFile(&nothing, emptyFile) != 0) {
+        std::fprintf(stderr, "cannot prepare the books\n");
+        return 1;
+    }
+    return 0;
 }
 
 int ColdStart(int runs, const QTemporaryDir& dir)
@@ -130,6 +172,8 @@ int main(int argc, char** argv)
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, settings.filePath(QStringLiteral("system")));
+    if (argc == 5 && qstrcmp(argv[1], "prepare") == 0)
+        return Prepare(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
     if (argc > 1 && qstrcmp(argv[1], "coldstart") == 0)
         return ColdStart(argc > 2 ? std::max(3, std::atoi(argv[2])) : 20, settings);
     const int runs = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
@@ -141,20 +185,19 @@ int main(int argc, char** argv)
     QWidget* viewport = h.List().ListControl()->viewport();
     std::printf("rows at the root node: %d\n", h.List().RowCount());
 
-    Report("refresh of the root node", Measure(
-                                           runs, [&](int) { h.List().Refresh(); }, viewport));
+    MeasureAndReport(
+        "refresh of the root node", runs, [&](int) { h.List().Refresh(); }, viewport);
 
     // Keystrokes: typing "PC contact 1" and deleting it again, one character per sample.
     const QString word = QStringLiteral("PC contact 1");
-    Report("search-bar keystroke", Measure(
-                                       runs,
-                                       [&](int i) {
-                                           const int step = i % (2 * int(word.size()));
-                                           const int length =
-                                               step < word.size() ? step + 1 : int(2 * word.size() - step - 1);
-                                           frame.SearchEdit()->setText(word.left(length));
-                                       },
-                                       viewport));
+    MeasureAndReport(
+        "search-bar keystroke", runs,
+        [&](int i) {
+            const int step = i % (2 * int(word.size()));
+            const int length = step < word.size() ? step + 1 : int(2 * word.size() - step - 1);
+            frame.SearchEdit()->setText(word.left(length));
+        },
+        viewport);
     frame.SearchEdit()->clear();
 
     // An edit: one fax entry renamed, then back (undo).

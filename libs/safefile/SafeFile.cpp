@@ -1,5 +1,7 @@
 #include "SafeFile.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <thread>
 #include <unistd.h>
 
 namespace safefile {
@@ -119,10 +122,10 @@ bool WriteAll(int fd, const uint8_t* p, size_t n)
 }
 
 // Content, permissions, flush: every step checked.
-bool Fill(int fd, const void* data, size_t size, int chmodTo)
+bool Fill(int fd, const void* data, size_t size, int chmodTo, bool sync)
 {
     return (chmodTo < 0 || fchmod(fd, static_cast<mode_t>(chmodTo)) == 0) &&
-           WriteAll(fd, static_cast<const uint8_t*>(data), size) && fsync(fd) == 0;
+           WriteAll(fd, static_cast<const uint8_t*>(data), size) && (!sync || fsync(fd) == 0);
 }
 
 bool CloseChecked(int fd, bool ok)
@@ -137,13 +140,14 @@ bool CloseChecked(int fd, bool ok)
 enum class Unnamed { Done, Failed, Unsupported };
 
 // O_TMPFILE: the file has no name until it is complete, so a kill leaves nothing behind.
-Unnamed WriteUnnamed(int dir, const Target& t, const void* data, size_t size, unsigned createMode, int chmodTo)
+Unnamed WriteUnnamed(int dir, const Target& t, const void* data, size_t size, unsigned createMode, int chmodTo,
+                     bool sync)
 {
     const int fd = openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(createMode));
     if (fd < 0)
         return Unnamed::Unsupported;
     flock(fd, LOCK_EX);
-    if (!Fill(fd, data, size, chmodTo)) {
+    if (!Fill(fd, data, size, chmodTo, sync)) {
         CloseChecked(fd, false);
         return Unnamed::Failed;
     }
@@ -167,7 +171,7 @@ Unnamed WriteUnnamed(int dir, const Target& t, const void* data, size_t size, un
     return CloseChecked(fd, renamed) ? Unnamed::Done : Unnamed::Failed;
 }
 
-bool WriteNamed(int dir, const Target& t, const void* data, size_t size, unsigned createMode, int chmodTo)
+bool WriteNamed(int dir, const Target& t, const void* data, size_t size, unsigned createMode, int chmodTo, bool sync)
 {
     std::string tmp = t.folder + "/" + TemporaryName(t.name, std::string(kRandomChars, 'X'));
     const int fd = mkostemps(tmp.data(), static_cast<int>(sizeof kTempSuffix - 1), O_CLOEXEC);
@@ -181,7 +185,7 @@ bool WriteNamed(int dir, const Target& t, const void* data, size_t size, unsigne
         umask(mask);
         chmodTo = static_cast<int>(createMode & ~mask);
     }
-    bool ok = Fill(fd, data, size, chmodTo);
+    bool ok = Fill(fd, data, size, chmodTo, sync);
     ok = CloseChecked(fd, ok);
     ok = ok && renameat(dir, entry.c_str(), dir, t.name.c_str()) == 0;
     if (!ok) {
@@ -247,7 +251,8 @@ bool WriteAtomic(const std::string& path, const void* data, size_t size, const W
     const int dir = open(t.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         return false;
-    SweepStale(dir, t, started);
+    if (options.sweep)
+        SweepStale(dir, t, started);
 
     // chmodTo < 0: a new file, created with createMode minus the umask.
     int chmodTo = -1;
@@ -267,7 +272,7 @@ bool WriteAtomic(const std::string& path, const void* data, size_t size, const W
     const unsigned createMode = options.forceMode ? 0600 : options.newMode;
 
     bool ok = false;
-    switch (WriteUnnamed(dir, t, data, size, createMode, chmodTo)) {
+    switch (WriteUnnamed(dir, t, data, size, createMode, chmodTo, options.sync)) {
     case Unnamed::Done:
         ok = true;
         break;
@@ -275,15 +280,54 @@ bool WriteAtomic(const std::string& path, const void* data, size_t size, const W
         ok = false;
         break;
     case Unnamed::Unsupported:
-        ok = WriteNamed(dir, t, data, size, createMode, chmodTo);
+        ok = WriteNamed(dir, t, data, size, createMode, chmodTo, options.sync);
         break;
     }
     const int saved = errno;
-    if (ok)
+    if (ok && options.sync)
         fsync(dir);
     close(dir);
     errno = saved;
     return ok;
+}
+
+bool SyncFiles(const std::vector<std::string>& paths, std::vector<bool>& durable)
+{
+    // One fsync after the other would wait for one journal commit each; side by side the file
+    // system takes many of them into one commit.
+    constexpr size_t kSyncers = 16;
+    std::vector<char> done(paths.size(), 0);
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < paths.size(); i = next++) {
+            const int fd = open(paths[i].c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            if (fd < 0)
+                continue;
+            struct stat st
+            {
+            };
+            const bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fsync(fd) == 0;
+            done[i] = CloseChecked(fd, ok) ? 1 : 0;
+        }
+    };
+    {
+        std::vector<std::thread> syncers;
+        for (size_t t = 1; t < std::min(kSyncers, paths.size()); ++t)
+            syncers.emplace_back(work);
+        work();
+        for (std::thread& t : syncers)
+            t.join();
+    }
+    durable.assign(done.begin(), done.end());
+    return std::find(done.begin(), done.end(), 0) == done.end();
+}
+
+bool SyncFolder(const std::string& folder)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    return CloseChecked(fd, fsync(fd) == 0);
 }
 
 } // namespace safefile

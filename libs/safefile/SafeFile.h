@@ -4,6 +4,7 @@
 // that never block on a FIFO or a device.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace safefile {
 
@@ -18,6 +19,12 @@ struct WriteOptions
 {
     unsigned newMode = 0644; // a new file: this minus the umask
     bool forceMode = false;  // true: exactly newMode, also when replacing a file
+    // false: neither the file nor the folder is synced; the caller makes a batch of new files
+    // durable together (SyncFile on each, then SyncFolder) before relying on them.
+    bool sync = true;
+    // false: no sweep for a killed writer's temporary files (a batch of new names, where the
+    // folder would be listed once per file).
+    bool sweep = true;
 };
 
 // Writes `size` bytes as the whole content of `path`: an unnamed temporary file in the same
@@ -29,6 +36,13 @@ struct WriteOptions
 //
 // Temporary files of this writer that a killed process left for `path` are removed first.
 bool WriteAtomic(const std::string& path, const void* data, size_t size, const WriteOptions& options = {});
+
+// fsync of regular files written without sync (no symbolic link followed), several at once so
+// that a few journal commits carry the whole batch instead of one each. `durable[i]` tells
+// whether paths[i] reached the disk; false when any did not.
+bool SyncFiles(const std::vector<std::string>& paths, std::vector<bool>& durable);
+// fsync of a folder, so the names of the files renamed into it last.
+bool SyncFolder(const std::string& folder);
 
 // The name a named temporary file of `path` gets: ".NAME." + six characters + ".tmp" in the
 // same folder. Exposed for tests of the sweep.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Language.h"
 #include "model/UserPrompt.h"
+#include "settings/Language.h"
 
 #include <QApplication>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "app/CSingleInstance.h"
 
-#include "app/IAppWindow.h"
+#include "platform/IAppWindow.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

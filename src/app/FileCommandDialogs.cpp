@@ -1,15 +1,15 @@
 #include "app/FileCommandDialogs.h"
 
-#include "app/CAboutDlg.h"
-#include "app/CDlgConfiguration.h"
-#include "app/CUserInfo.h"
+#include "dialogs/CAboutDlg.h"
 #include "dialogs/CBookOutput.h"
 #include "dialogs/CDialogRunner.h"
+#include "dialogs/CDlgConfiguration.h"
 #include "dialogs/CDlgContactImport.h"
 #include "document/CAddressEditorDoc.h"
 #include "document/CommandIds.h"
 #include "model/CAdrSubComm.h"
 #include "model/UserPrompt.h"
+#include "settings/CUserInfo.h"
 
 namespace abe {
 

@@ -1,7 +1,7 @@
 #include "app/LibraryDialogs.h"
 
-#include "app/CDlgDevicePassword.h"
-#include "app/ExternalOpen.h"
+#include "dialogs/CDlgDevicePassword.h"
+#include "platform/ExternalOpen.h"
 #include "resources/StringTable.h"
 
 #include <abiflink.h>

@@ -1,13 +1,13 @@
 #include "cli/CCliApp.h"
 
-#include "app/discovery/CExodus.h"
-#include "app/discovery/DeviceAddress.h"
 #include "cli/CBookFiles.h"
 #include "cli/CDevicePasswordScope.h"
 #include "cli/CDeviceSession.h"
 #include "cli/CProgressBar.h"
 #include "cli/CliStrings.h"
 #include "cli/DeviceTarget.h"
+#include "discovery/CExodus.h"
+#include "discovery/DeviceAddress.h"
 #include "document/CAdrBookDiff.h"
 #include "model/CAdrData.h"
 

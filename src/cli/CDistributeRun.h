@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -43,10 +44,17 @@ public:
     // Keeps the book a device holds before it is written; false with a reason stops that device.
     // `held` is the library's handle of the book the device holds.
     using BackupFn = std::function<bool(const Device& device, ABIF_DATA held, QString& file, QString& reason)>;
+    // Called once after every device was read and backed up, before any is written: makes the
+    // backups durable together. Returns the backup files that are not, with a reason; their
+    // devices are not written.
+    using CommitFn = std::function<QStringList(QString& reason)>;
     // Called from worker threads as devices finish: done so far, total.
     using ProgressFn = std::function<void(int done, int total)>;
 
     CDistributeRun(const CAdrData& book, BackupFn backup, int forks);
+
+    // Backups written by the BackupFn become durable only through `commit`.
+    void SetBackupCommit(CommitFn commit) { m_commit = std::move(commit); }
 
     // Reads and compares only: a device that differs is reported as changed, nothing is written.
     void SetCheckOnly(bool on) { m_checkOnly = on; }
@@ -59,6 +67,7 @@ public:
 private:
     const CAdrData& m_book;
     BackupFn m_backup;
+    CommitFn m_commit;
     int m_forks;
     bool m_checkOnly = false;
 };

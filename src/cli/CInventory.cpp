@@ -1,7 +1,7 @@
 #include "cli/CInventory.h"
 
-#include "app/discovery/DeviceAddress.h"
 #include "cli/CliStrings.h"
+#include "discovery/DeviceAddress.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -18,4 +18,15 @@ bool BackUpDeviceBook(const QString& folder, const DeviceTarget& device, ABIF_DA
     return true;
 }
 
+bool BackUpDeviceBook(CDeviceBackupBatch& batch, const DeviceTarget& device, ABIF_DATA held, QString& file,
+                      QString& reason)
+{
+    if (batch.Save(device.connection, device.address, held, &file) != IO_OK) {
+        reason = Fmt(S_DEV_BACKUP_FAILED, {batch.Folder()});
+        file.clear();
+        return false;
+    }
+    return true;
+}
+
 } // namespace cli

@@ -7,6 +7,7 @@
 #include "cli/CProgressBar.h"
 #include "cli/CliBackups.h"
 #include "cli/CliStrings.h"
+#include "document/CDeviceBackupStore.h"
 #include "model/CAdrData.h"
 
 #include <QFileInfo>
@@ -109,19 +110,25 @@ int CCliApp::Distribute(const CCliArgs& a, const CCliOutput& out)
         devices.push_back(std::move(d));
     }
 
-    const QString backupDir = a.Value(QStringLiteral("backup-dir"));
+    // The backups of all devices reach the disk together, before the first device is written.
+    CDeviceBackupBatch backups(a.Value(QStringLiteral("backup-dir")));
     CDistributeRun run(
         book,
         [&](const CDistributeRun::Device& device, ABIF_DATA held, QString& file, QString& reason) {
-            return cli::BackUpDeviceBook(backupDir, device.target, held, file, reason);
+            return cli::BackUpDeviceBook(backups, device.target, held, file, reason);
         },
         forks);
+    run.SetBackupCommit([&](QString& reason) {
+        reason = cli::Fmt(cli::S_DEV_BACKUP_FAILED, {backups.Folder()});
+        return backups.Commit();
+    });
     run.SetCheckOnly(check);
     std::vector<CDistributeRun::Result> results;
     {
         CProgressBar bar(!a.Has(QStringLiteral("no-progress")));
         results = run.Run(devices, [&](int done, int total) { bar.Update(done, total); });
     }
+    backups.Prune();
     for (auto& d : devices)
         d.password.fill(0);
 

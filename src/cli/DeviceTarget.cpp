@@ -1,6 +1,6 @@
 #include "cli/DeviceTarget.h"
 
-#include "app/discovery/DeviceAddress.h"
+#include "discovery/DeviceAddress.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "contacts/BookOutput.h"
 
-#include "document/IDocumentViews.h"
+#include "model/ViewKeys.h"
 #include "resources/StringTable.h"
 
 #include <QCollator>

@@ -1,11 +1,11 @@
 #include "dialogs/CDlgAioPcEditMember.h"
 
-#include "app/ExternalOpen.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/CListPairDrag.h"
 #include "dialogs/DlgBook.h"
 #include "model/CAdrData.h"
 #include "model/UserPrompt.h"
+#include "platform/ExternalOpen.h"
 #include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 

@@ -1,10 +1,10 @@
 #include "dialogs/CDlgContactImport.h"
 
-#include "app/CUserInfo.h"
-#include "app/ExternalOpen.h"
 #include "model/UserPrompt.h"
+#include "platform/ExternalOpen.h"
 #include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
+#include "settings/CUserInfo.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "dialogs/CDlgEditFrame.h"
 
-#include "app/ExternalOpen.h"
 #include "dialogs/CDlgAioPcEditMember.h"
 #include "dialogs/CDlgCtrlEdit.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/DlgIcons.h"
 #include "model/AdrValidation.h"
 #include "model/UserPrompt.h"
+#include "platform/ExternalOpen.h"
 #include "resources/StringTable.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "dialogs/CDlgEmailSubComm.h"
 
-#include "app/ExternalOpen.h"
 #include "dialogs/CDlgCtrlEdit.h"
 #include "dialogs/CDlgMultiLineEdit.h"
 #include "dialogs/DlgIcons.h"
 #include "model/AdrValidation.h"
 #include "model/CAdrSubComm.h"
+#include "platform/ExternalOpen.h"
 #include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/CDlgExportFrom.h"
 
-#include "app/ExternalOpen.h"
+#include "platform/ExternalOpen.h"
 #include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 

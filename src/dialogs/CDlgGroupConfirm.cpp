@@ -1,9 +1,9 @@
 #include "dialogs/CDlgGroupConfirm.h"
 
-#include "app/ExternalOpen.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/DlgBook.h"
 #include "dialogs/DlgIcons.h"
+#include "platform/ExternalOpen.h"
 #include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 

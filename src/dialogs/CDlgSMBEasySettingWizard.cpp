@@ -1,10 +1,10 @@
 #include "dialogs/CDlgSMBEasySettingWizard.h"
 
-#include "app/ExternalOpen.h"
 #include "dialogs/CDlgSMBEasySettingStep1.h"
 #include "dialogs/CDlgSMBEasySettingStep2.h"
 #include "dialogs/CDlgSMBEasySettingStep3.h"
 #include "dialogs/DlgIcons.h"
+#include "platform/ExternalOpen.h"
 #include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 

@@ -1,6 +1,6 @@
 #include "distribution/CDistDeviceList.h"
 
-#include "app/discovery/DeviceAddress.h"
+#include "discovery/DeviceAddress.h"
 #include "distribution/DistributionRules.h"
 #include "model/NameOrder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/discovery/SearchResult.h"
+#include "discovery/SearchResult.h"
 #include "distribution/DeviceItemData.h"
 
 #include <QByteArray>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/CABECommandLineInfo.h"
-#include "app/CUserInfo.h"
-#include "app/ColumnData.h"
 #include "contacts/CContactImport.h"
 #include "document/CAdrTransfer.h"
 #include "model/CAdrData.h"
 #include "model/CAdrHistory.h"
 #include "scansetup/CQuickSettingState.h"
+#include "settings/CABECommandLineInfo.h"
+#include "settings/CUserInfo.h"
+#include "settings/ColumnData.h"
 
 #include <QList>
 #include <QString>

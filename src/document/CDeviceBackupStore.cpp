@@ -5,9 +5,12 @@
 #include "gateway/CAdrConvert.h"
 #include "gateway/CAdrInputOutput.h"
 
+#include <SafeFile.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QTimeZone>
 #include <QUrl>
@@ -94,13 +97,13 @@ bool CDeviceBackupStore::PrepareFolder()
     return true;
 }
 
-QString CDeviceBackupStore::NewPath(const QString& key, const QDateTime& when) const
+QString CDeviceBackupStore::NewPath(const QString& key, const QDateTime& when, const QSet<QString>* taken) const
 {
     // Two backups within one millisecond take the next free one.
     QDateTime t = when.toUTC();
     for (;;) {
         const QString path = m_folder + u'/' + key + kSeparator + t.toString(kTimeFormat) + kSuffix;
-        if (!QFileInfo::exists(path))
+        if ((!taken || !taken->contains(path)) && !QFileInfo::exists(path))
             return path;
         t = t.addMSecs(1);
     }
@@ -179,4 +182,73 @@ void CDeviceBackupStore::Prune(int connection, const QString& address)
     const QList<Entry> entries = List(connection, address);
     for (qsizetype i = m_keep; i < entries.size(); ++i)
         QFile::remove(entries.at(i).path);
+}
+
+CDeviceBackupBatch::CDeviceBackupBatch(const QString& folder, int keep) : m_store(folder, keep) {}
+
+quint16 CDeviceBackupBatch::Save(int connection, const QString& address, ABIF_DATA book, QString* path,
+                                 const QDateTime& when)
+{
+    if (!book)
+        return IO_E_ARGUMENT;
+    QString file;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_folderReady && !m_store.PrepareFolder())
+            return IO_E_WRITE;
+        m_folderReady = true;
+        // Reserved until written, so one device listed twice gets two names.
+        file = m_store.NewPath(CDeviceBackupStore::DeviceKey(connection, address), when, &m_taken);
+        m_taken.insert(file);
+    }
+    const quint16 rc = CAdrInputOutput::WriteBackupFile(file, book, false);
+    const std::lock_guard lock(m_mutex);
+    m_taken.remove(file);
+    if (rc != IO_OK)
+        return rc;
+    m_pending.push_back({file, connection, address});
+    if (path)
+        *path = file;
+    return IO_OK;
+}
+
+QStringList CDeviceBackupBatch::Commit()
+{
+    const std::lock_guard lock(m_mutex);
+    std::vector<Pending> pending;
+    pending.swap(m_pending);
+    if (pending.empty())
+        return {};
+    std::vector<std::string> paths;
+    paths.reserve(pending.size());
+    for (const Pending& p : pending)
+        paths.push_back(QFile::encodeName(p.path).toStdString());
+    std::vector<bool> durable;
+    safefile::SyncFiles(paths, durable);
+    // The names of the new files, after their content.
+    const bool named = safefile::SyncFolder(QFile::encodeName(m_store.Folder()).toStdString());
+
+    QStringList failed;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (named && durable[i])
+            m_durable.insert(CDeviceBackupStore::DeviceKey(pending[i].connection, pending[i].address));
+        else
+            failed.append(pending[i].path);
+    }
+    return failed;
+}
+
+void CDeviceBackupBatch::Prune()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_durable.isEmpty())
+        return;
+    // One listing for the whole batch.
+    QHash<QString, int> kept;
+    for (const CDeviceBackupStore::Entry& e : m_store.List()) {
+        const QString key = CDeviceBackupStore::DeviceKey(e.connection, e.address);
+        if (m_durable.contains(key) && ++kept[key] > m_store.Keep())
+            QFile::remove(e.path);
+    }
+    m_durable.clear();
 }

@@ -4,8 +4,13 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+
+#include <mutex>
+#include <vector>
 
 class CAdrData;
 
@@ -62,8 +67,11 @@ public:
     static QString DeviceKey(int connection, const QString& address);
 
 private:
+    friend class CDeviceBackupBatch;
+
     bool PrepareFolder();
-    QString NewPath(const QString& key, const QDateTime& when) const;
+    // `taken`: names handed out but not written yet.
+    QString NewPath(const QString& key, const QDateTime& when, const QSet<QString>* taken = nullptr) const;
     void Prune(int connection, const QString& address);
     // The backups whose file names match `pattern`, newest first.
     QList<Entry> ListMatching(const QString& pattern) const;
@@ -71,4 +79,44 @@ private:
     QString m_folder;
     int m_keep = kDefaultKeep;
     QString m_error;
+};
+
+// The backups of many devices taken at once, before they are all written (a distribution).
+// Save writes each file whole but does not wait for the disk; Commit then makes the batch
+// durable together (the files, then the folder once). A device must not be written before
+// Commit reported its backup durable. Prune drops the devices' backups beyond Keep() once
+// theirs are durable; called after the devices are written, deleting old files (a thousand
+// of them in a grown folder) does not hold up the writes. Save may be called from several
+// threads at once.
+class CDeviceBackupBatch
+{
+public:
+    explicit CDeviceBackupBatch(const QString& folder = QString(), int keep = CDeviceBackupStore::kDefaultKeep);
+
+    QString Folder() const { return m_store.Folder(); }
+
+    // As CDeviceBackupStore::Save, except for syncing and pruning, which wait for Commit.
+    quint16 Save(int connection, const QString& address, ABIF_DATA book, QString* path = nullptr,
+                 const QDateTime& when = QDateTime::currentDateTimeUtc());
+
+    // Makes every file saved since the last Commit durable. Returns the ones that are not (all
+    // of them when the folder cannot be synced); their devices must not be written.
+    QStringList Commit();
+    // Drops the backups beyond Keep() of every device whose backup Commit made durable.
+    void Prune();
+
+private:
+    struct Pending
+    {
+        QString path;
+        int connection = 1;
+        QString address;
+    };
+
+    CDeviceBackupStore m_store;
+    std::mutex m_mutex;
+    bool m_folderReady = false;
+    QSet<QString> m_taken;
+    QSet<QString> m_durable; // device keys with a durable new backup, not pruned yet
+    std::vector<Pending> m_pending;
 };

@@ -52,7 +52,7 @@ quint16 ReadKind(ABIF_DATA handle, const KindCalls& calls, CAdrData& data, Renum
     const int count = calls.count(handle);
     Bytes record(calls.size);
     for (int i = 0; i < count; ++i) {
-        std::fill(record.begin(), record.end(), 0);
+        // The library copies the whole record.
         if (calls.getAt(handle, i, record.data()) != 0)
             continue;
         quint16 id = GetU16(record.data(), 0);
@@ -104,8 +104,10 @@ void UnpackMembers(const std::uint8_t* record, std::size_t countOffset, std::siz
                    CAdrGroup& group)
 {
     const int count = std::min<int>(GetU16(record, countOffset), slots);
+    QList<quint16> ids(count);
     for (int i = 0; i < count; ++i)
-        group.AddMember(GetU16(record, membersOffset + std::size_t(i) * 2));
+        ids[i] = GetU16(record, membersOffset + std::size_t(i) * 2);
+    group.AddMembers(ids);
 }
 
 void PackMembers(const CAdrGroup& group, std::uint8_t* record, std::size_t countOffset, std::size_t membersOffset,

@@ -409,11 +409,12 @@ quint16 CAdrInputOutput::WriteBackupFile(const QString& path, const CAdrData& da
     return WriteBackupFile(path, book.Get());
 }
 
-quint16 CAdrInputOutput::WriteBackupFile(const QString& path, ABIF_DATA book)
+quint16 CAdrInputOutput::WriteBackupFile(const QString& path, ABIF_DATA book, bool sync)
 {
     if (!book)
         return IO_E_ARGUMENT;
-    const std::uint32_t rc = AsResult(Abif_PabBackup(LibraryPath(path).constData(), book, kBackupFlags));
+    const int flags = sync ? kBackupFlags : kBackupFlags | ABIF_BACKUP_NO_SYNC;
+    const std::uint32_t rc = AsResult(Abif_PabBackup(LibraryPath(path).constData(), book, flags));
     if (rc == ABIF_OK)
         return IO_OK;
     return rc == ABIF_E_CANCELLED ? IO_CANCELLED : IO_E_WRITE;

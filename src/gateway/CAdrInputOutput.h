@@ -80,7 +80,8 @@ public:
 
     // The printer book of a handle or of `data` as a backup file at `path`, readable by the
     // owner only; no dialog. IO_OK or IO_E_WRITE (IO_E_CONVERT for a record that does not convert).
-    static quint16 WriteBackupFile(const QString& path, ABIF_DATA book);
+    // `sync` false: written whole but not synced; the caller makes a batch of backups durable.
+    static quint16 WriteBackupFile(const QString& path, ABIF_DATA book, bool sync = true);
     static quint16 WriteBackupFile(const QString& path, const CAdrData& data);
 
     // What the library last delivered (for tests and the distribution of the same book).

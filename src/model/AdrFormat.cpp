@@ -3,6 +3,10 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <ctime>
+#include <algorithm>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 QString AdrFormatID(int id)
@@ -45,13 +49,38 @@ QString AdrFormatUpdatedOn(qint64 secondsSinceEpoch)
 {
     if (secondsSinceEpoch == 0)
         return {};
-    const QLocale locale = QLocale::system();
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, Qt::LocalTime);
+    // Lists format hundreds of these at once: the locale and its time format are looked up once
+    // (again only when the system locale changes), and the local time comes straight from the C
+    // library, without Qt re-reading the time zone for every conversion.
+    struct Format
+    {
+        QLocale locale;
+        QString time;
+    };
+    thread_local std::optional<Format> cached;
+    const QLocale system = QLocale::system();
+    if (!cached || cached->locale != system)
+        cached = Format{system, TimeFormatWithoutSeconds(system)};
+    const QLocale& locale = cached->locale;
+    QDate day;
+    QTime clock;
+    std::tm parts{};
+    const std::time_t seconds = std::time_t(secondsSinceEpoch);
+    if (qint64(seconds) == secondsSinceEpoch && localtime_r(&seconds, &parts)) {
+        day = QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
+        clock = QTime(parts.tm_hour, parts.tm_min, std::min(parts.tm_sec, 59));
+    } else {
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, Qt::LocalTime);
+        if (local.isValid()) {
+            day = local.date();
+            clock = local.time();
+        }
+    }
     QString date;
     QString time;
-    if (local.isValid()) {
-        date = locale.toString(local.date(), QLocale::ShortFormat);
-        time = locale.toString(local.time(), TimeFormatWithoutSeconds(locale));
+    if (day.isValid() && clock.isValid()) {
+        date = locale.toString(day, QLocale::ShortFormat);
+        time = locale.toString(clock, cached->time);
     }
     return date + u' ' + time;
 }

@@ -24,6 +24,8 @@ public:
     // A deep copy of every kind.
     CAdrData(const CAdrData& other);
     CAdrData& operator=(const CAdrData& other);
+    CAdrData(CAdrData&&) noexcept = default;
+    CAdrData& operator=(CAdrData&&) noexcept = default;
     ~CAdrData() = default;
 
     void PutAioFax(const CAdrMemberAioFax* record);

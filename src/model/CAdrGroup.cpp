@@ -18,6 +18,19 @@ void CAdrGroup::AddMember(quint16 id)
         SetMemberMark(id, 1);
 }
 
+void CAdrGroup::AddMembers(const QList<quint16>& ids)
+{
+    // Into an empty group that can take them all: sorted once instead of inserted one by one.
+    if (m_ids.isEmpty() && m_marks.isEmpty() && ids.size() <= GetCapacity()) {
+        m_ids = ids;
+        std::sort(m_ids.begin(), m_ids.end());
+        m_ids.erase(std::unique(m_ids.begin(), m_ids.end()), m_ids.end());
+        return;
+    }
+    for (const quint16 id : ids)
+        AddMember(id);
+}
+
 QString CAdrGroup::GetIDText() const
 {
     return AdrFormatID(m_id);

@@ -35,6 +35,8 @@ public:
     virtual void SetID(quint16 id);
     // Below the capacity sets mark 1 for the ID; a full group silently ignores it.
     virtual void AddMember(quint16 id);
+    // AddMember for each ID in turn, in one step (a group read from a book).
+    void AddMembers(const QList<quint16>& ids);
     virtual quint16 GetID() const { return m_id; }
     virtual QString GetIDText() const; // "%03d"
     virtual QString GetName() const { return m_name; }

@@ -5,6 +5,7 @@
 #include "resources/StringTable.h"
 #include "scansetup/CDocShareOps.h"
 #include "scansetup/CScanShare.h"
+#include "settings/CUserInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,11 +131,11 @@ QByteArray SharePayload(const QuickShareRecord& r)
 
 } // namespace
 
-const char* const CQuickSettingFile::kEncodingKeySetting = "StateFileKey";
+const char* const CQuickSettingFile::kEncodingKeySetting = CUserInfo::kStateFileKeySetting;
 
 QString CQuickSettingFile::DefaultEncodingKey()
 {
-    return u"Tamarin"_s;
+    return CUserInfo::DefaultStateFileKey();
 }
 
 CQuickSettingFile::CQuickSettingFile(IUserPrompt& prompt, QString stateFolder, const QString& key)

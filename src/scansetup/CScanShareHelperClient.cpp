@@ -1,7 +1,7 @@
 #include "scansetup/CScanShareHelperClient.h"
 
-#include "app/AppPaths.h"
 #include "scansetup/ToolRunner.h"
+#include "settings/AppPaths.h"
 
 #include <QFileInfo>
 

@@ -19,14 +19,20 @@ constexpr int kStrBlanks = 61351;
 constexpr int kStrSmb = 61265;
 constexpr int kStrFtp = 61266;
 
-QString TypeText(int book)
+// Whether a record shows the same in the list as another.
+template <class T> bool SameRow(const T& a, const T& b)
 {
-    return Str(kStrBlanks) + Str(kStrFax + book);
+    return a.IsEqual(&b) && a.GetModified() == b.GetModified();
 }
 
-QString GroupText()
+bool SameRow(const CAdrMemberPcFax& a, const CAdrMemberPcFax& b)
 {
-    return Str(kStrBlanks) + Str(kStrGroup);
+    return a.IsEqual(&b) && a.GetModified() == b.GetModified() && a.GetUpdatedOn() == b.GetUpdatedOn();
+}
+
+bool SameRow(const CAdrGroupPcFax& a, const CAdrGroupPcFax& b)
+{
+    return a.IsEqual(&b) && a.GetModified() == b.GetModified() && a.GetUpdatedOn() == b.GetUpdatedOn();
 }
 
 icons::Picture KindPicture(quint32 key)
@@ -150,7 +156,26 @@ int CAbeListModel::ColumnOfId(int columnId) const
     return -1;
 }
 
-bool CAbeListModel::RecordTexts(const CAdrData& data, quint32 key, std::array<QString, kColumnCount>& t, bool& modified)
+CAbeListModel::Labels CAbeListModel::Labels::Current()
+{
+    Labels labels;
+    const QString blanks = Str(kStrBlanks);
+    for (int book = 0; book < 4; ++book)
+        labels.type[size_t(book)] = blanks + Str(kStrFax + book);
+    labels.group = blanks + Str(kStrGroup);
+    labels.smb = Str(kStrSmb);
+    labels.ftp = Str(kStrFtp);
+    return labels;
+}
+
+bool CAbeListModel::RecordTexts(const CAdrData& data, quint32 key, std::array<QString, kColumnCount>& texts,
+                                bool& modified)
+{
+    return RecordTexts(data, key, Labels::Current(), texts, modified);
+}
+
+bool CAbeListModel::RecordTexts(const CAdrData& data, quint32 key, const Labels& labels,
+                                std::array<QString, kColumnCount>& t, bool& modified)
 {
     const quint16 id = ListKey::ID(key);
     for (QString& s : t)
@@ -160,7 +185,7 @@ bool CAbeListModel::RecordTexts(const CAdrData& data, quint32 key, std::array<QS
         const CAdrMemberAioFax* r = data.AioFaxMap().Find(id);
         if (!r)
             return false;
-        t[0] = TypeText(0);
+        t[0] = labels.type[0];
         t[2] = r->GetIDText();
         t[3] = r->GetName();
         t[4] = t[6] = r->GetNumber();
@@ -171,7 +196,7 @@ bool CAbeListModel::RecordTexts(const CAdrData& data, quint32 key, std::array<QS
         const CAdrMemberAioEmail* r = data.AioEmailMap().Find(id);
         if (!r)
             return false;
-        t[0] = TypeText(1);
+        t[0] = labels.type[1];
         t[2] = r->GetIDText();
         t[3] = r->GetName();
         t[4] = t[7] = r->GetAddress();
@@ -183,11 +208,11 @@ bool CAbeListModel::RecordTexts(const CAdrData& data, quint32 key, std::array<QS
         if (!r)
             return false;
         const bool smb = r->GetServerType() == CAdrMemberAioServer::kTypeSmb;
-        t[0] = TypeText(2);
+        t[0] = labels.type[2];
         t[2] = r->GetIDText();
         t[3] = r->GetName();
         t[4] = t[9] = r->GetServerName();
-        t[8] = Str(smb ? kStrSmb : kStrFtp);
+        t[8] = smb ? labels.smb : labels.ftp;
         if (smb)
             t[10] = r->GetShareName();
         t[11] = r->GetPath();
@@ -200,7 +225,7 @@ bool CAbeListModel::RecordTexts(const CAdrData& data, quint32 key, std::array<QS
         const CAdrMemberPcFax* r = data.PcFaxMap().Find(id);
         if (!r)
             return false;
-        t[0] = TypeText(3);
+        t[0] = labels.type[3];
         t[3] = r->GetName();
         t[4] = t[6] = r->GetFaxNumber();
         t[5] = r->GetUpdatedOnText();
@@ -230,8 +255,8 @@ bool CAbeListModel::RecordTexts(const CAdrData& data, quint32 key, std::array<QS
         }
         if (!g)
             return false;
-        t[0] = TypeText(book);
-        t[1] = GroupText();
+        t[0] = labels.type[size_t(book)];
+        t[1] = labels.group;
         if (book != 3)
             t[2] = g->GetIDText();
         t[3] = g->GetName();
@@ -257,6 +282,16 @@ bool CAbeListModel::MakeRow(const CAdrData& data, quint32 key, Row& row) const
     for (const quint16 id : m_columnIds)
         row.cells.append(id < kColumnCount ? texts[id] : QString());
     return true;
+}
+
+void CAbeListModel::MakeRow(const CachedRow& cached, quint32 key, Row& row) const
+{
+    row.key = key;
+    row.modified = cached.modified;
+    row.cells.clear();
+    row.cells.reserve(qsizetype(m_columnIds.size()));
+    for (const quint16 id : m_columnIds)
+        row.cells.append(id < kColumnCount ? cached.texts[id] : QString());
 }
 
 void CAbeListModel::ResetRows(std::vector<Row> rows)
@@ -298,4 +333,93 @@ bool CAbeListModel::RemoveRowOfKey(quint32 key)
     m_rows.erase(m_rows.begin() + at);
     endRemoveRows();
     return true;
+}
+
+template <class T>
+bool CAbeListRowCache::SyncKind(const CAdrMap<T>& previous, const CAdrMap<T>& current, quint16 kind,
+                                const CAdrData& data)
+{
+    bool changed = false;
+    // Both maps ascend by ID: one walk finds the changed, new and removed records.
+    auto old = previous.begin();
+    for (const auto& [id, record] : current) {
+        while (old != previous.end() && old->first < id) {
+            m_rows.remove(ListKey::Make(kind, old->first));
+            changed = true;
+            ++old;
+        }
+        const bool same = old != previous.end() && old->first == id && SameRow(*old->second, *record);
+        if (old != previous.end() && old->first == id)
+            ++old;
+        const quint32 key = ListKey::Make(kind, id);
+        if (same && m_rows.contains(key))
+            continue;
+        changed = changed || !same;
+        CAbeListModel::CachedRow& row = m_rows[key];
+        row = {};
+        if (CAbeListModel::RecordTexts(data, key, m_labels, row.texts, row.modified))
+            continue;
+        m_rows.remove(key);
+    }
+    for (; old != previous.end(); ++old) {
+        m_rows.remove(ListKey::Make(kind, old->first));
+        changed = true;
+    }
+    return changed;
+}
+
+bool CAbeListRowCache::Sync(const CAdrData& previous, bool hasPrevious, const CAdrData& current)
+{
+    // The fixed words and the locale (dates, folding, sorting) are part of every row.
+    CAbeListModel::Labels labels = CAbeListModel::Labels::Current();
+    const QLocale locale;
+    if (!m_hasLabels || labels != m_labels || locale != m_locale) {
+        m_rows.clear();
+        m_labels = std::move(labels);
+        m_locale = locale;
+        m_hasLabels = true;
+    }
+    static const CAdrData kNothing;
+    const CAdrData& before = hasPrevious ? previous : kNothing;
+    bool changed = false;
+    changed |= SyncKind(before.AioFaxMap(), current.AioFaxMap(), ADR_AIOFAX, current);
+    changed |= SyncKind(before.AioFaxGroupMap(), current.AioFaxGroupMap(), ADR_AIOFAXGROUP, current);
+    changed |= SyncKind(before.AioEmailMap(), current.AioEmailMap(), ADR_AIOEMAIL, current);
+    changed |= SyncKind(before.AioEmailGroupMap(), current.AioEmailGroupMap(), ADR_AIOEMAILGROUP, current);
+    changed |= SyncKind(before.AioServerMap(), current.AioServerMap(), ADR_AIOSERVER, current);
+    changed |= SyncKind(before.PcFaxMap(), current.PcFaxMap(), ADR_PCFAX, current);
+    changed |= SyncKind(before.PcFaxGroupMap(), current.PcFaxGroupMap(), ADR_PCFAXGROUP, current);
+    return changed;
+}
+
+void CAbeListRowCache::Put(const CAdrData& data, quint32 key)
+{
+    if (!m_hasLabels) {
+        m_labels = CAbeListModel::Labels::Current();
+        m_locale = QLocale();
+        m_hasLabels = true;
+    }
+    CAbeListModel::CachedRow row;
+    if (CAbeListModel::RecordTexts(data, key, m_labels, row.texts, row.modified))
+        m_rows.insert(key, std::move(row));
+    else
+        m_rows.remove(key);
+}
+
+CAbeListModel::CachedRow* CAbeListRowCache::Find(quint32 key)
+{
+    const auto it = m_rows.find(key);
+    return it != m_rows.end() ? &it.value() : nullptr;
+}
+
+const std::array<QString, CAbeListModel::kColumnCount>& CAbeListRowCache::Folded(CAbeListModel::CachedRow& row)
+{
+    if (!row.hasFolded) {
+        for (size_t i = 0; i < row.texts.size(); ++i) {
+            if (!row.texts[i].isEmpty())
+                row.folded[i] = m_locale.toUpper(row.texts[i]);
+        }
+        row.hasFolded = true;
+    }
+    return row.folded;
 }

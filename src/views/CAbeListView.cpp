@@ -14,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTreeView>
@@ -22,6 +23,10 @@
 #include <variant>
 
 using namespace abe;
+
+// "abe.startup.info=true" names the moment the list is first painted with its rows (start-up
+// timing).
+Q_LOGGING_CATEGORY(lcStartup, "abe.startup", QtWarningMsg)
 
 namespace {
 
@@ -256,6 +261,7 @@ CAbeListView::CAbeListView(QWidget* parent) : QWidget(parent)
     m_list->setIconSize(QSize(16, 16));
     m_list->setTextElideMode(Qt::ElideRight);
     m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
     UpdateChangedColours();
 
     QHeaderView* header = m_list->header();
@@ -297,6 +303,7 @@ CAbeListView::~CAbeListView() = default;
 
 void CAbeListView::OnInitialUpdate()
 {
+    m_initialised = true;
     RebuildColumns();
     m_ascending = true;
     SortByColumnIndex(0);
@@ -446,7 +453,9 @@ void CAbeListView::OnSectionMoved(int logical, int oldVisual, int newVisual)
 
 void CAbeListView::Refresh()
 {
-    if (!m_document || !m_frame)
+    // Until the columns exist (OnInitialUpdate) there is nothing to show: the rows are built
+    // once, with them, rather than once for the tree's first selection and again for the columns.
+    if (!m_document || !m_frame || !m_initialised)
         return;
     m_list->setUpdatesEnabled(false);
     SyncColumnModel();
@@ -480,19 +489,21 @@ void CAbeListView::Refresh()
 
     CAdrData data;
     if (m_document->CopyCurrent(data)) {
-        m_data = data;
-        m_hasData = true;
-        // Each kind goes in above the kinds inserted before it.
-        std::vector<std::vector<CAbeListModel::Row>> perKind;
-        size_t total = 0;
-        for (const quint16 kind : kinds) {
-            std::vector<CAbeListModel::Row> rows;
+        TakeSnapshot(std::move(data));
+        // Each kind goes in above the kinds inserted before it; the rows come from the cache, and
+        // only those that pass the search-bar filter are made.
+        std::vector<std::pair<quint32, CAbeListModel::CachedRow*>> picked;
+        picked.reserve(size_t(m_data.AioFaxMap().GetCount() + m_data.AioFaxGroupMap().GetCount() +
+                              m_data.AioEmailMap().GetCount() + m_data.AioEmailGroupMap().GetCount() +
+                              m_data.AioServerMap().GetCount() + m_data.PcFaxMap().GetCount() +
+                              m_data.PcFaxGroupMap().GetCount()));
+        for (auto it = kinds.rbegin(); it != kinds.rend(); ++it) {
+            const quint16 kind = *it;
             const auto add = [&](const auto& map) {
-                rows.reserve(size_t(map.GetCount()));
                 for (const auto& entry : map) {
-                    CAbeListModel::Row row;
-                    if (m_model->MakeRow(m_data, ListKey::Make(kind, entry.first), row))
-                        rows.push_back(std::move(row));
+                    const quint32 key = ListKey::Make(kind, entry.first);
+                    if (CAbeListModel::CachedRow* cached = m_rowCache.Find(key))
+                        picked.emplace_back(key, cached);
                 }
             };
             switch (kind) {
@@ -518,13 +529,13 @@ void CAbeListView::Refresh()
                 add(m_data.PcFaxGroupMap());
                 break;
             }
-            total += rows.size();
-            perKind.push_back(std::move(rows));
         }
-        std::vector<CAbeListModel::Row> all;
-        all.reserve(total);
-        for (auto it = perKind.rbegin(); it != perKind.rend(); ++it)
-            std::move(it->begin(), it->end(), std::back_inserter(all));
+        // Filtering before sorting gives the order of sorting first: the sort is stable.
+        if (m_frame)
+            ApplySearchFilter(m_frame->SearchText(), picked);
+        std::vector<CAbeListModel::Row> all(picked.size());
+        for (size_t i = 0; i < picked.size(); ++i)
+            m_model->MakeRow(*picked[i].second, picked[i].first, all[i]);
 
         // Headers of ID and Register / Group Information follow the node.
         int idTitle = kStrColumnTitle + 2;
@@ -555,8 +566,6 @@ void CAbeListView::Refresh()
         m_model->MutableRows() = std::move(all);
         if (m_lastSorted >= 0 && m_lastSorted < m_model->columnCount())
             SortRows(m_model->ColumnIds()[size_t(m_lastSorted)], !m_ascending);
-        if (m_frame)
-            ApplySearchFilter(m_frame->SearchText());
         m_model->EndReset();
     }
     m_list->setUpdatesEnabled(true);
@@ -564,20 +573,39 @@ void CAbeListView::Refresh()
     UpdateDetail();
 }
 
-void CAbeListView::ApplySearchFilter(const QString& text)
+void CAbeListView::ApplySearchFilter(const QString& text,
+                                     std::vector<std::pair<quint32, CAbeListModel::CachedRow*>>& rows)
 {
     if (text.isEmpty())
         return;
-    auto& rows = m_model->MutableRows();
-    // "Start with these words" with the whole text as one word, from list column 2 on.
-    const QStringList word{CAbeWordMatcher::Fold(text)};
-    std::erase_if(rows, [&word](const CAbeListModel::Row& row) {
-        QStringList cells;
-        cells.reserve(row.cells.size());
-        for (qsizetype c = 2; c < row.cells.size(); ++c)
-            cells << CAbeWordMatcher::Fold(row.cells.at(c));
-        return !CAbeWordMatcher::MatchesPrepared(cells, word, CAbeWordMatcher::StartWith);
+    // "Start with these words" with the whole text as one word, from list column 2 on; the
+    // cells' folded forms are kept with the cached rows.
+    const QString word = CAbeWordMatcher::Fold(text);
+    const auto& ids = m_model->ColumnIds();
+    std::erase_if(rows, [this, &word, &ids](const auto& row) {
+        const auto& folded = m_rowCache.Folded(*row.second);
+        for (size_t c = 2; c < ids.size(); ++c) {
+            if (ids[c] < CAbeListModel::kColumnCount && folded[ids[c]].startsWith(word))
+                return false;
+        }
+        return true;
     });
+}
+
+void CAbeListView::TakeSnapshot(CAdrData current)
+{
+    if (m_rowCache.Sync(m_data, m_hasData, current) || !m_hasData)
+        m_data = std::move(current);
+    m_hasData = true;
+}
+
+bool CAbeListView::CachedRow(quint32 key, CAbeListModel::Row& row)
+{
+    const CAbeListModel::CachedRow* cached = m_rowCache.Find(key);
+    if (!cached)
+        return false;
+    m_model->MakeRow(*cached, key, row);
+    return true;
 }
 
 void CAbeListView::SortRows(int columnId, bool ascending)
@@ -586,19 +614,34 @@ void CAbeListView::SortRows(int columnId, bool ascending)
     if (columnId < 0 || columnId > 15 || rows.size() < 2)
         return;
     const bool numeric = IsNumericColumn(columnId);
-    // Precomputed keys keep the comparisons cheap.
-    std::vector<std::pair<std::variant<qint64, NameSortKey>, size_t>> keys;
+    // Precomputed keys keep the comparisons cheap; the text keys stay with the cached rows.
+    std::vector<std::pair<std::variant<qint64, const NameSortKey*>, size_t>> keys;
+    std::vector<NameSortKey> uncached;
     keys.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (numeric)
-            keys.emplace_back(SortNumber(m_data, rows[i].key, columnId), i);
-        else
-            keys.emplace_back(NameSortKey(SortText(m_data, rows[i].key, columnId)), i);
+        const quint32 key = rows[i].key;
+        if (numeric) {
+            keys.emplace_back(SortNumber(m_data, key, columnId), i);
+            continue;
+        }
+        CAbeListModel::CachedRow* cached = m_rowCache.Find(key);
+        if (cached && cached->sortId != columnId) {
+            cached->sortKey.emplace(SortText(m_data, key, columnId));
+            cached->sortId = columnId;
+        }
+        keys.emplace_back(cached ? &*cached->sortKey : nullptr, i);
+    }
+    for (auto& k : keys) {
+        if (const auto* p = std::get_if<const NameSortKey*>(&k.first); p && !*p) {
+            uncached.reserve(rows.size());
+            uncached.emplace_back(SortText(m_data, rows[k.second].key, columnId));
+            k.first = &uncached.back();
+        }
     }
     const auto less = [](const auto& a, const auto& b) {
         if (const auto* x = std::get_if<qint64>(&a.first))
             return *x < std::get<qint64>(b.first);
-        return std::get<NameSortKey>(a.first).Compare(std::get<NameSortKey>(b.first)) < 0;
+        return std::get<const NameSortKey*>(a.first)->Compare(*std::get<const NameSortKey*>(b.first)) < 0;
     };
     if (ascending)
         std::stable_sort(keys.begin(), keys.end(), less);
@@ -676,7 +719,7 @@ void CAbeListView::UpdateKind(const CAdrMap<T>& before, const CAdrMap<T>& after,
         if (old && old->IsEqual(record.get()) && old->GetModified() == record->GetModified())
             continue;
         CAbeListModel::Row row;
-        if (m_model->MakeRow(m_data, ListKey::Make(kind, id), row)) {
+        if (CachedRow(ListKey::Make(kind, id), row)) {
             if (!old && m_model->RowOfKey(row.key) < 0)
                 added << row.key;
             m_model->PutRow(std::move(row));
@@ -691,8 +734,7 @@ void CAbeListView::UpdateKind(const CAdrMap<T>& before, const CAdrMap<T>& after,
 void CAbeListView::Update(const CAdrData& before, const CAdrData& after)
 {
     m_list->setUpdatesEnabled(false);
-    m_data = after;
-    m_hasData = true;
+    TakeSnapshot(after);
     // Only rows of kinds the node shows are touched.
     const int node = SelectedNodeKind();
     const bool printer = node == NODE_ROOT || node == NODE_PRINTER || node == NODE_NONE;
@@ -726,10 +768,9 @@ void CAbeListView::Update(const CAdrData& before, const CAdrData& after)
 
 void CAbeListView::PutRow(quint32 key, const CAdrData& data)
 {
-    CAbeListModel::Row row;
-    if (!m_model->MakeRow(data, key, row))
+    if (!data.HasRecord(ListKey::Kind(key), ListKey::ID(key)))
         return;
-    // Keep the own copy in step, for sorting and the highlight.
+    // Keep the own copy in step, for sorting and the highlight, and the cached row with it.
     const quint16 id = ListKey::ID(key);
     switch (ListKey::Kind(key)) {
     case ADR_AIOFAX:
@@ -756,7 +797,10 @@ void CAbeListView::PutRow(quint32 key, const CAdrData& data)
     default:
         break;
     }
-    m_model->PutRow(std::move(row));
+    m_rowCache.Put(m_data, key);
+    CAbeListModel::Row row;
+    if (CachedRow(key, row))
+        m_model->PutRow(std::move(row));
 }
 
 bool CAbeListView::DeleteRow(quint32 key)
@@ -966,5 +1010,12 @@ void CAbeListView::UpdateDetail()
 
 bool CAbeListView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!m_paintReported && m_initialised && event->type() == QEvent::Paint && watched == m_list->viewport() &&
+        lcStartup().isInfoEnabled()) {
+        m_paintReported = true;
+        // Reported once the paint that starts here is done.
+        QMetaObject::invokeMethod(
+            this, [this] { qCInfo(lcStartup, "list painted: %d rows", RowCount()); }, Qt::QueuedConnection);
+    }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CAdrData.h"
+#include "views/CAbeListModel.h"
 
 #include <QList>
 #include <QPointer>
@@ -108,7 +109,8 @@ private:
     void ShowNotice(bool show);
     void PlaceNotice();
     void SortRows(int columnId, bool ascending);
-    void ApplySearchFilter(const QString& text);
+    // Drops the rows that the search-bar text does not pick.
+    void ApplySearchFilter(const QString& text, std::vector<std::pair<quint32, CAbeListModel::CachedRow*>>& rows);
     void OnSectionMoved(int logical, int oldVisual, int newVisual);
     template <class T>
     void UpdateKind(const CAdrMap<T>& before, const CAdrMap<T>& after, quint16 kind, QList<quint32>& added);
@@ -125,10 +127,19 @@ private:
     bool m_noticeShown = false;
     bool m_movingBack = false;
     bool m_rebuilding = false;
+    bool m_initialised = false; // OnInitialUpdate has run
+    bool m_paintReported = false;
     int m_lastSorted = -1; // model column
     bool m_ascending = true;
+    // Takes `current` as the view's snapshot: the cached rows follow the records that changed.
+    void TakeSnapshot(CAdrData current);
+    // The row of a key from the cache; false when the snapshot has no such record.
+    bool CachedRow(quint32 key, CAbeListModel::Row& row);
+
     // The view's own copy of the current snapshot, for sorting, highlighting and details.
     CAdrData m_data;
     bool m_hasData = false;
+    // The cell texts of every record of m_data.
+    CAbeListRowCache m_rowCache;
     QPointer<CDlgSearch> m_searchDlg;
 };

@@ -1,8 +1,8 @@
 #include "views/CDlgDisplayItemConfig.h"
 
-#include "app/ExternalOpen.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/CListPairDrag.h"
+#include "platform/ExternalOpen.h"
 #include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ColumnData.h"
+#include "settings/ColumnData.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "views/CDlgSearch.h"
 
-#include "app/CMessageBoxPrompt.h"
-#include "app/ExternalOpen.h"
+#include "platform/CMessageBoxPrompt.h"
+#include "platform/ExternalOpen.h"
 #include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
 #include "views/CAbeListView.h"

@@ -1,9 +1,9 @@
 #include "views/CDocumentFrameAdapter.h"
 
-#include "app/ConfigRecord.h"
 #include "document/CAddressEditorDoc.h"
 #include "document/IDocumentViews.h"
 #include "model/AdrCodes.h"
+#include "settings/ConfigRecord.h"
 
 CDocumentFrameAdapter::CDocumentFrameAdapter(CAddressEditorDoc& document, Fallback fallback)
     : m_doc(document), m_fallback(std::move(fallback))

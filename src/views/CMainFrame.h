@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/IAppWindow.h"
 #include "document/IDocumentViews.h"
+#include "platform/IAppWindow.h"
 #include "views/UndoStepText.h"
 
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 // The program's dialogs behind the document's commands: EMail Message Settings on a document,
 // and Environmental Settings changing what the next new entry gets.
-#include "ModalDriver.h"
 #include "app/FileCommandDialogs.h"
+#include "common/ModalDriver.h"
 #include "document/CommandIds.h"
 #include "document/DocFixture.h"
 #include "model/AdrCodes.h"
@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "app/CDlgConfiguration.h"
+#include "dialogs/CDlgConfiguration.h"
 #include "dialogs/CDlgEmailSubComm.h"
 
 using namespace Qt::StringLiterals;

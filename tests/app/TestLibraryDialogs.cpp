@@ -1,7 +1,7 @@
-#include "ModalDriver.h"
-#include "app/CDlgDevicePassword.h"
 #include "app/LibraryDialogs.h"
+#include "common/ModalDriver.h"
 #include "common/SimDevice.h"
+#include "dialogs/CDlgDevicePassword.h"
 
 #include <abiflink.h>
 

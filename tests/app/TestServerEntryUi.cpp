@@ -1,8 +1,7 @@
 // The program's server entry command path: CDocumentUi runs the server entry dialog with the
 // document's scan-to-PC pieces, and keeps a Scan Service User the wizard made up.
-#include "ModalDriver.h"
 #include "app/CDocumentUi.h"
-#include "app/CUserInfo.h"
+#include "common/ModalDriver.h"
 #include "dialogs/CDlgAioServerMember.h"
 #include "dialogs/CDlgSMBEasySettingWizard.h"
 #include "document/DocFakes.h"
@@ -10,6 +9,7 @@
 #include "scansetup/CDocShareOps.h"
 #include "scansetup/CScanShare.h"
 #include "scansetup/CShareSystemSandbox.h"
+#include "settings/CUserInfo.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "app/CSingleInstance.h"
-#include "app/CWidgetAppWindow.h"
-#include "app/IAppWindow.h"
+#include "platform/CWidgetAppWindow.h"
+#include "platform/IAppWindow.h"
 
 #include <QLocalSocket>
 #include <QMainWindow>

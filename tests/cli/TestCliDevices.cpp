@@ -3,6 +3,9 @@
 // with a retry of the failed one.
 #include "CliFixture.h"
 #include "common/SimDevice.h"
+#include "cli/CDistributeRun.h"
+#include "cli/CliBackups.h"
+#include "document/CDeviceBackupStore.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -27,6 +30,7 @@ private Q_SLOTS:
     void exportCsv();
     void search();
     void distributeRecapAndRetry();
+    void distributeWritesOnlyDurableBackups();
 
 private:
     QString Path(const QString& name) const { return m_dir.filePath(name); }
@@ -356,4 +360,57 @@ void TestCliDevices::distributeRecapAndRetry()
 }
 
 QTEST_GUILESS_MAIN(TestCliDevices)
+
+// The backups of a distribution reach the disk together, after every device was read and
+// before the first one is written; a device whose backup did not is not written.
+void TestCliDevices::distributeWritesOnlyDurableBackups()
+{
+    SimDevice::UseTestPort();
+    std::vector<std::unique_ptr<SimDevice>> sims;
+    std::vector<CDistributeRun::Device> devices;
+    for (int host = 30; host <= 32; ++host) {
+        auto sim = std::make_unique<SimDevice>();
+        QVERIFY(sim->Start(host));
+        CDistributeRun::Device d;
+        d.host = sim->Target();
+        QVERIFY(DeviceTarget::Parse(d.host, d.target));
+        devices.push_back(d);
+        sims.push_back(std::move(sim));
+    }
+    const int before = sims[0]->Count(u"Fax"_s);
+    const CAdrData book = CliFixture::Book(5, u"D"_s);
+    CDeviceBackupBatch batch(Path(u"durable-backups"_s));
+    QString lost;
+    CDistributeRun run(
+        book,
+        [&](const CDistributeRun::Device& d, ABIF_DATA held, QString& file, QString& reason) {
+            const bool ok = cli::BackUpDeviceBook(batch, d.target, held, file, reason);
+            if (d.host == devices[1].host)
+                lost = file;
+            return ok;
+        },
+        4);
+    int commits = 0;
+    run.SetBackupCommit([&](QString& reason) {
+        ++commits;
+        for (const auto& sim : sims)
+            if (sim->Count(u"Fax"_s) != before)
+                return QStringList{u"written before its backup was durable"_s};
+        reason = u"not durable"_s;
+        QFile::remove(lost); // gone before it reached the disk
+        return batch.Commit();
+    });
+    const auto results = run.Run(devices);
+    QCOMPARE(commits, 1);
+    QCOMPARE(int(results[0].status), int(CDistributeRun::Status::Changed));
+    QCOMPARE(int(results[2].status), int(CDistributeRun::Status::Changed));
+    QCOMPARE(int(results[1].status), int(CDistributeRun::Status::Failed));
+    QCOMPARE(results[1].reason, u"not durable"_s);
+    QVERIFY(results[1].backup.isEmpty());
+    QCOMPARE(sims[0]->Count(u"Fax"_s), 5);
+    QCOMPARE(sims[1]->Count(u"Fax"_s), before);
+    QCOMPARE(sims[2]->Count(u"Fax"_s), 5);
+    QVERIFY(QFileInfo(results[0].backup).isFile());
+}
+
 #include "TestCliDevices.moc"

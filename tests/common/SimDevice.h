@@ -110,6 +110,7 @@ public:
 
     QString address() const { return m_address; }
     // The device's address with its port, for SetDestinationDevice.
+    qint64 ProcessId() const { return m_process.processId(); }
     QString Target() const { return m_address + u':' + QString::number(m_port); }
     QString UsbSocket() const { return m_usb; }
     // A file in the simulator's own folder, e.g. for a password file.

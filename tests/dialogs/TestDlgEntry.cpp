@@ -8,8 +8,8 @@
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/CDlgPcFaxMember.h"
 #include "document/IDocumentViews.h"
+#include "platform/ExternalOpen.h"
 #include "views/CAbeListModel.h"
-#include "app/ExternalOpen.h"
 
 #include <QCheckBox>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "app/discovery/DeviceAddress.h"
+#include "discovery/DeviceAddress.h"
 
 #include <QTest>
 

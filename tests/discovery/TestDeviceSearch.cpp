@@ -1,7 +1,7 @@
 // The device search over a scripted discovery module: which library calls it makes, in which
 // order, and how results, the end and a cancel reach the receiver.
-#include "app/discovery/CDeviceSearchThread.h"
-#include "app/discovery/CExodus.h"
+#include "discovery/CDeviceSearchThread.h"
+#include "discovery/CExodus.h"
 
 #include <QEventLoop>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "SnmpResponder.h"
 
 #include "abediscovery.h"
-#include "app/discovery/CDeviceSearchThread.h"
+#include "discovery/CDeviceSearchThread.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 
 #include "DocFakes.h"
 
-#include "app/CUserInfo.h"
-#include "app/ConfigRecord.h"
+#include "settings/CUserInfo.h"
+#include "settings/ConfigRecord.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -2,6 +2,8 @@
 // newest N kept per device, listing newest first, and failures reported.
 #include "document/CDeviceBackupStore.h"
 #include "gateway/AdrIoCodes.h"
+#include "gateway/CAbifHandle.h"
+#include "gateway/CAdrConvert.h"
 #include "gateway/CAdrInputOutput.h"
 #include "model/CAdrData.h"
 
@@ -117,6 +119,47 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(written.at(2)));
         QCOMPARE(store.List(1, u"10.0.0.9"_s).size(), 1);
         QCOMPARE(store.List().size(), 4);
+    }
+
+    // A batch (many devices backed up at once): names of their own also for one device twice in
+    // the same millisecond, older backups dropped only by Prune after Commit, and a backup that did not
+    // become durable is reported and leaves that device's older backups in place.
+    void batchPrunesOnlyAfterCommit()
+    {
+        QTemporaryDir tmp;
+        CDeviceBackupStore store(tmp.path(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(store.Save(1, u"10.0.0.1"_s, Book(u"Old"_s), nullptr, kT0.addSecs(i)), IO_OK);
+            QCOMPARE(store.Save(1, u"10.0.0.2"_s, Book(u"Old"_s), nullptr, kT0.addSecs(i)), IO_OK);
+        }
+        CAbifHandle held = CAbifHandle::Create();
+        QCOMPARE(CAdrConvert::WritePrinterBook(Book(u"New"_s), held.Get()), IO_OK);
+
+        CDeviceBackupBatch batch(tmp.path(), 2);
+        QString first, twin, other;
+        QCOMPARE(batch.Save(1, u"10.0.0.1"_s, held.Get(), &first, kT0.addSecs(60)), IO_OK);
+        QCOMPARE(batch.Save(1, u"10.0.0.1"_s, held.Get(), &twin, kT0.addSecs(60)), IO_OK);
+        QCOMPARE(batch.Save(1, u"10.0.0.2"_s, held.Get(), &other, kT0.addSecs(60)), IO_OK);
+        QVERIFY(first != twin);
+        QCOMPARE(store.List().size(), 7); // nothing dropped before the batch is durable
+        QCOMPARE(batch.Save(1, u"10.0.0.3"_s, ABIF_DATA(nullptr), nullptr, kT0), IO_E_ARGUMENT);
+
+        QVERIFY(QFile::remove(other)); // gone before it reached the disk
+        QCOMPARE(batch.Commit(), QStringList{other});
+        QCOMPARE(store.List().size(), 6); // the devices are written before old backups go
+        batch.Prune();
+        const auto one = store.List(1, u"10.0.0.1"_s);
+        QCOMPARE(one.size(), 2);
+        QVERIFY(one.at(0).path == twin || one.at(0).path == first);
+        QVERIFY(one.at(1).path == twin || one.at(1).path == first);
+        QCOMPARE(store.List(1, u"10.0.0.2"_s).size(), 2);
+        CAdrData back;
+        CAdrInputOutput io(0x0409, nullptr);
+        QCOMPARE(io.RestoreFrom(&back, twin), IO_OK);
+        CAdrMemberAioFax fax;
+        QCOMPARE(back.GetAioFax(7, &fax), ADR_GET_OK);
+        QCOMPARE(fax.GetName(), u"New"_s);
+        QVERIFY(batch.Commit().isEmpty()); // nothing pending any more
     }
 
     void foreignFilesAreNotListed()

@@ -5,8 +5,6 @@
 #include "DocFakes.h"
 #include "common/SimDevice.h"
 
-#include "app/CUserInfo.h"
-#include "app/ConfigRecord.h"
 #include "document/CAdrBookDiff.h"
 #include "document/CAdrIoGateway.h"
 #include "document/CDeviceBackupStore.h"
@@ -16,6 +14,8 @@
 #include "gateway/CAdrInputOutput.h"
 #include "model/AdrCodes.h"
 #include "resources/StringTable.h"
+#include "settings/CUserInfo.h"
+#include "settings/ConfigRecord.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -3,12 +3,12 @@
 #include "DocFakes.h"
 #include "common/SimDevice.h"
 
-#include "app/CUserInfo.h"
-#include "app/ConfigRecord.h"
 #include "document/CAdrIoGateway.h"
 #include "document/CommandIds.h"
 #include "gateway/CAdrInputOutput.h"
 #include "model/AdrCodes.h"
+#include "settings/CUserInfo.h"
+#include "settings/ConfigRecord.h"
 
 #include <QDir>
 #include <QFile>

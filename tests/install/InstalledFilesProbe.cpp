@@ -4,10 +4,10 @@
 // It opens the help index (through a recording opener instead of a browser), loads the
 // translation the machine settings ask for, loads the discovery module and searches <subnet>
 // with it. The exit status is the number of lookups that failed.
-#include "app/AppPaths.h"
-#include "app/ExternalOpen.h"
-#include "app/Language.h"
-#include "app/discovery/CExodus.h"
+#include "discovery/CExodus.h"
+#include "platform/ExternalOpen.h"
+#include "settings/AppPaths.h"
+#include "settings/Language.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -2,11 +2,11 @@
 // sort across the change, persistence, and display lists that do not make sense.
 #include "FrameHarness.h"
 #include "ViewFixtures.h"
-#include "app/CUserInfo.h"
-#include "app/ExternalOpen.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "document/CommandIds.h"
 #include "document/IDocumentViews.h"
+#include "platform/ExternalOpen.h"
+#include "settings/CUserInfo.h"
 #include "views/CDlgDisplayItemConfig.h"
 
 #include <QLabel>

@@ -4,15 +4,15 @@
 #include "FrameHarness.h"
 #include "ViewFixtures.h"
 #include "app/CDocumentUi.h"
-#include "app/CMessageBoxPrompt.h"
-#include "app/CUserInfo.h"
-#include "app/ExternalOpen.h"
 #include "dialogs/DialogHelpKey.h"
 #include "dialogs/DlgIcons.h"
 #include "document/CAddressEditorDoc.h"
 #include "document/CommandIds.h"
+#include "platform/CMessageBoxPrompt.h"
+#include "platform/ExternalOpen.h"
 #include "resources/StringTable.h"
 #include "resources/icons/AbeIcons.h"
+#include "settings/CUserInfo.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -2,8 +2,8 @@
 // menus; and screenshots of the window for review.
 #include "FrameHarness.h"
 #include "ViewFixtures.h"
-#include "app/CUserInfo.h"
 #include "document/CommandIds.h"
+#include "settings/CUserInfo.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,13 +1,13 @@
 // The main frame over the real document, gateway and library, on a simulated device that holds
 // the demo's sample book: both books shown, an edit highlighted, Save All clears it.
 #include "FrameHarness.h"
-#include "app/CUserInfo.h"
 #include "common/SimDevice.h"
 #include "document/CAddressEditorDoc.h"
 #include "document/CAdrIoGateway.h"
 #include "document/CommandIds.h"
 #include "document/DocFakes.h"
 #include "gateway/CAdrInputOutput.h"
+#include "settings/CUserInfo.h"
 #include "views/CDocumentFrameAdapter.h"
 
 #include <QDir>

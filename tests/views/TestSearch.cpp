@@ -2,10 +2,10 @@
 // search-bar filter.
 #include "FrameHarness.h"
 #include "ViewFixtures.h"
-#include "app/ExternalOpen.h"
 #include "common/ScriptedPrompt.h"
 #include "document/CommandIds.h"
 #include "document/IDocumentViews.h"
+#include "platform/ExternalOpen.h"
 #include "views/CAbeWordMatcher.h"
 #include "views/CDlgSearch.h"
 

@@ -3,6 +3,7 @@
 #include "ViewFixtures.h"
 #include "document/CommandIds.h"
 #include "document/IDocumentViews.h"
+#include "model/AdrFormat.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -63,6 +64,9 @@ private Q_SLOTS:
     void listSearchFilter_data();
     void listSearchFilter();
     void listNoSnapshotKeepsRows();
+    void listRowsFollowChanges_data();
+    void listRowsFollowChanges();
+    void listRowsAfterUpdateOnAnotherNode();
 
     void detailSheet_data();
     void detailSheet();
@@ -582,6 +586,81 @@ void TestViews::listNoSnapshotKeepsRows()
     h->doc.hasSnapshot = false;
     h->Select(NODE_AIOFAX);
     QCOMPARE(h->List().RowCount(), 13);
+}
+
+// Rows are kept between refreshes; every change of what a row shows must still reach it.
+void TestViews::listRowsFollowChanges_data()
+{
+    QTest::addColumn<quint32>("key");
+    QTest::addColumn<int>("columnId");
+    QTest::addColumn<QString>("text"); // the cell after the change; empty: the row is gone
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("renamed") << (ListKey::kAioFax | 3) << 3 << u"Osaka Office"_s << false;
+    QTest::newRow("only the changed flag") << (ListKey::kAioFax | 12) << 3 << u"admin desk"_s << true;
+    QTest::newRow("only the update time") << (ListKey::kPcFax | 2) << 5 << AdrFormatUpdatedOn(1650000000) << false;
+    QTest::newRow("group member added") << (ListKey::kAioFaxGroup | 2) << 4 << u"(2)"_s << false;
+    QTest::newRow("server type") << (ListKey::kAioServer | 2) << 4 << u"ftp.example.net"_s << false;
+    QTest::newRow("deleted") << (ListKey::kAioEmail | 2) << 3 << QString() << false;
+    QTest::newRow("added") << (ListKey::kPcFax | 7) << 3 << u"New contact"_s << false;
+}
+
+void TestViews::listRowsFollowChanges()
+{
+    QFETCH(quint32, key);
+    QFETCH(int, columnId);
+    QFETCH(QString, text);
+    QFETCH(bool, modified);
+    h->doc.order = {0, 1, 2, 3, 4, 5, 8};
+    h->Open();
+    h->Select(NODE_ROOT);
+    h->frame->SearchEdit()->setText(u"z"_s); // the folded forms are kept too
+    h->frame->SearchEdit()->clear();
+    CAdrData& d = h->doc.data;
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    if (tag == u"renamed") {
+        fixtures::AddFax(d, 3, u"Osaka Office"_s, u"0311112222"_s);
+    } else if (tag == u"only the changed flag") {
+        fixtures::AddFax(d, 12, u"admin desk"_s, u"5550100"_s, true);
+    } else if (tag == u"only the update time") {
+        fixtures::AddPcFax(d, 2, u"Zeta"_s, u"0456"_s, u"Zeta Ltd"_s, {}, 1650000000);
+    } else if (tag == u"group member added") {
+        fixtures::AddGroup<CAdrGroupAioFax>(d, 2, u"Admin"_s, {3, 12});
+    } else if (tag == u"server type") {
+        fixtures::AddServer(d, 2, u"Ftp Box"_s, 1, u"ftp.example.net"_s, u"unused"_s, 21);
+    } else if (tag == u"deleted") {
+        d.DeleteRecord(ADR_AIOEMAIL, 2);
+    } else {
+        fixtures::AddPcFax(d, 7, u"New contact"_s, u"0789"_s);
+    }
+    h->List().Refresh();
+    const int row = h->RowOf(key);
+    if (text.isEmpty()) {
+        QCOMPARE(row, -1);
+        return;
+    }
+    QVERIFY(row >= 0);
+    QCOMPARE(h->List().RowText(row, h->List().Model()->ColumnOfId(columnId)).trimmed(), text);
+    const QModelIndex index = h->List().Model()->index(row, 0);
+    QCOMPARE(index.data(Qt::BackgroundRole).isValid(), modified);
+    if (tag == u"server type")
+        QCOMPARE(h->List().RowText(row, h->List().Model()->ColumnOfId(8)), u"Computer (SMB)"_s);
+    // The search bar finds the new text, not the old one.
+    h->frame->SearchEdit()->setText(text.left(3));
+    QVERIFY(h->RowOf(key) >= 0);
+}
+
+// An update while one book's node is shown still reaches the other book's rows.
+void TestViews::listRowsAfterUpdateOnAnotherNode()
+{
+    h->Open();
+    h->Select(NODE_AIOFAX);
+    const CAdrData before = h->doc.data;
+    CAdrData after = before;
+    fixtures::AddPcFax(after, 2, u"Zeta Renamed"_s, u"0456"_s, u"Zeta Ltd"_s, {}, 1600000000);
+    h->doc.data = after;
+    h->List().Update(before, after);
+    h->Select(NODE_PCFAX);
+    QCOMPARE(h->List().RowText(h->RowOf(ListKey::kPcFax | 2), h->List().Model()->ColumnOfId(3)), u"Zeta Renamed"_s);
 }
 
 // Detail -----------------------------------------------------------------------------------------

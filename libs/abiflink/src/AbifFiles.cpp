@@ -190,7 +190,7 @@ int Abif_Export(const char* path, int kind, ABIF_DATA data, int /*flags*/)
     });
 }
 
-int Abif_PabBackup(const char* path, ABIF_DATA data, int /*flags*/)
+int Abif_PabBackup(const char* path, ABIF_DATA data, int flags)
 {
     if (!ValidPath(path) || !data)
         return Result(ABIF_E_INVALID_ARGUMENT);
@@ -198,7 +198,8 @@ int Abif_PabBackup(const char* path, ABIF_DATA data, int /*flags*/)
         const Book book = data->book.Only(kPrinterKinds).Canonical();
         if (!ValidateBook(book))
             return ABIF_E_LIMIT;
-        return WriteFileAtomicPrivate(path, MakeBackupFile(book)) ? ABIF_OK : ABIF_E_FILE_IO;
+        return WriteFileAtomicPrivate(path, MakeBackupFile(book), (flags & ABIF_BACKUP_NO_SYNC) == 0) ? ABIF_OK
+                                                                                              : ABIF_E_FILE_IO;
     });
 }
 

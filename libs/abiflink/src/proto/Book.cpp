@@ -4,11 +4,32 @@
 #include "Sha256.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace abif {
 
 namespace {
+
+// Whether a text field of `width` UTF-16 units holds a terminator (a zero unit); four units at a
+// time, as every record of a book is checked on each read.
+bool HasTerminator(const uint8_t* field, uint16_t width)
+{
+    constexpr uint64_t kLow = 0x0001000100010001ull;
+    constexpr uint64_t kHigh = 0x8000800080008000ull;
+    uint16_t c = 0;
+    for (; c + 4 <= width; c += 4) {
+        uint64_t units;
+        std::memcpy(&units, field + 2 * c, sizeof units);
+        if (((units - kLow) & ~units & kHigh) != 0)
+            return true;
+    }
+    for (; c < width; ++c) {
+        if (field[2 * c] == 0 && field[2 * c + 1] == 0)
+            return true;
+    }
+    return false;
+}
 // Records of a kind keyed by ID; of duplicates the last one wins.
 std::map<uint16_t, const uint8_t*> ById(const Book& b, Kind k)
 {
@@ -137,10 +158,7 @@ bool ValidateBook(const Book& book, uint32_t mask)
             if (members.capacity && GetLe16(rec + members.countOffset) > members.capacity)
                 return false;
             for (const TextField f : TextFields(k)) {
-                bool terminated = false;
-                for (uint16_t c = 0; c < f.width && !terminated; ++c)
-                    terminated = rec[f.offset + 2 * c] == 0 && rec[f.offset + 2 * c + 1] == 0;
-                if (!terminated)
+                if (!HasTerminator(rec + f.offset, f.width))
                     return false; // no terminator inside the field
             }
         }

@@ -12,10 +12,11 @@
 namespace abif {
 
 namespace {
-// Slicing-by-8 tables: eight bytes per step instead of one.
-std::array<std::array<uint32_t, 256>, 8> MakeCrcTables()
+// Slicing-by-16 tables: sixteen bytes per step instead of one (every file read and write runs
+// its whole content through this).
+std::array<std::array<uint32_t, 256>, 16> MakeCrcTables()
 {
-    std::array<std::array<uint32_t, 256>, 8> t{};
+    std::array<std::array<uint32_t, 256>, 16> t{};
     for (uint32_t i = 0; i < 256; ++i) {
         uint32_t c = i;
         for (int k = 0; k < 8; ++k)
@@ -23,7 +24,7 @@ std::array<std::array<uint32_t, 256>, 8> MakeCrcTables()
         t[0][i] = c;
     }
     for (uint32_t i = 0; i < 256; ++i)
-        for (size_t s = 1; s < 8; ++s)
+        for (size_t s = 1; s < 16; ++s)
             t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
     return t;
 }
@@ -36,13 +37,17 @@ uint32_t Crc32(ByteView data, uint32_t crc)
     crc = ~crc;
     const uint8_t* p = data.data();
     size_t n = data.size();
-    while (n >= 8) {
-        const uint32_t lo = GetLe32(p) ^ crc;
-        const uint32_t hi = GetLe32(p + 4);
-        crc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^ t[3][hi & 0xFF] ^
-              t[2][(hi >> 8) & 0xFF] ^ t[1][(hi >> 16) & 0xFF] ^ t[0][hi >> 24];
-        p += 8;
-        n -= 8;
+    while (n >= 16) {
+        const uint32_t a = GetLe32(p) ^ crc;
+        const uint32_t b = GetLe32(p + 4);
+        const uint32_t c = GetLe32(p + 8);
+        const uint32_t d = GetLe32(p + 12);
+        crc = t[15][a & 0xFF] ^ t[14][(a >> 8) & 0xFF] ^ t[13][(a >> 16) & 0xFF] ^ t[12][a >> 24] ^
+              t[11][b & 0xFF] ^ t[10][(b >> 8) & 0xFF] ^ t[9][(b >> 16) & 0xFF] ^ t[8][b >> 24] ^ t[7][c & 0xFF] ^
+              t[6][(c >> 8) & 0xFF] ^ t[5][(c >> 16) & 0xFF] ^ t[4][c >> 24] ^ t[3][d & 0xFF] ^
+              t[2][(d >> 8) & 0xFF] ^ t[1][(d >> 16) & 0xFF] ^ t[0][d >> 24];
+        p += 16;
+        n -= 16;
     }
     while (n--)
         crc = t[0][(crc ^ *p++) & 0xFF] ^ (crc >> 8);
@@ -152,9 +157,9 @@ bool WriteFileAtomic(const std::string& path, ByteView data, unsigned newMode)
     return safefile::WriteAtomic(path, data.data(), data.size(), {newMode, false});
 }
 
-bool WriteFileAtomicPrivate(const std::string& path, ByteView data)
+bool WriteFileAtomicPrivate(const std::string& path, ByteView data, bool sync)
 {
-    return safefile::WriteAtomic(path, data.data(), data.size(), {kPrivateMode, true});
+    return safefile::WriteAtomic(path, data.data(), data.size(), {kPrivateMode, true, sync, sync});
 }
 
 } // namespace abif

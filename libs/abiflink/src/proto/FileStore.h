@@ -38,6 +38,7 @@ ReadStatus ReadWholeFile(const std::string& path, size_t cap, Bytes& out);
 bool WriteFileAtomic(const std::string& path, ByteView data, unsigned newMode = 0644);
 // For files that carry secrets (server login passwords): owner only, also when replacing.
 inline constexpr unsigned kPrivateMode = 0600;
-bool WriteFileAtomicPrivate(const std::string& path, ByteView data);
+// sync false: no fsync and no sweep; the caller syncs a batch of new files itself.
+bool WriteFileAtomicPrivate(const std::string& path, ByteView data, bool sync = true);
 
 } // namespace abif
