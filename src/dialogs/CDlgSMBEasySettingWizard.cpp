@@ -60,7 +60,13 @@ void CDlgSMBEasySettingWizard::FitSubTitle()
     for (QLabel* label : findChildren<QLabel*>()) {
         if (label->wordWrap() && label->text() == page->subTitle() && !page->isAncestorOf(label)) {
             const int width = std::max(label->width(), label->minimumWidth());
+            const int extra = label->heightForWidth(width) - label->height();
             label->setMinimumHeight(label->heightForWidth(width));
+            // The header around it and the wizard grow by the lines added.
+            if (QWidget* header = label->parentWidget(); extra > 0 && header && header != this) {
+                header->setMinimumHeight(header->height() + extra);
+                resize(this->width(), height() + extra);
+            }
         }
     }
 }

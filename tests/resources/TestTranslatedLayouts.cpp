@@ -139,8 +139,10 @@ QList<TextWidget> Texts(QWidget* window)
 QStringList LayoutProblems(QWidget* window)
 {
     QStringList problems;
-    const QList<TextWidget> texts = Texts(window);
-    for (const TextWidget& t : texts) {
+    QList<TextWidget> texts = Texts(window);
+    for (TextWidget& t : texts) {
+        // What a parent cuts off is not room for the text either.
+        t.area = t.area.intersected(t.widget->visibleRegion().boundingRect());
         const QFontMetrics fm = t.widget->fontMetrics();
         const QString name = u"%1 \"%2\""_s.arg(t.widget->objectName().isEmpty()
                                                   ? QString::fromLatin1(t.widget->metaObject()->className())
