@@ -13,7 +13,8 @@ function(abe_add_test)
     endif()
     set(_env
         "QT_QPA_PLATFORM=offscreen"
-        "LANG=C.UTF-8" "LC_ALL=C.UTF-8"
+        # English whatever the caller's desktop prefers (LANGUAGE outranks LC_ALL).
+        "LANG=C.UTF-8" "LC_ALL=C.UTF-8" "LANGUAGE="
         "ABE_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
         "ABE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
         ${T_ENV})

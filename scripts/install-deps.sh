@@ -13,6 +13,7 @@ PACKAGES=(
     xvfb xauth desktop-file-utils iproute2 procps
     qt6-svg-dev appstream dpkg-dev file binutils
     python3-vobject poppler-utils
+    fonts-noto-cjk qt6-translations-l10n
     ansible-core
 )
 

@@ -13,6 +13,7 @@
 #include "document/CommandIds.h"
 #include "gateway/CAdrInputOutput.h"
 #include "platform/CMessageBoxPrompt.h"
+#include "platform/ExternalOpen.h"
 #include "resources/StringTable.h"
 #include "resources/icons/AbeIcons.h"
 #include "scansetup/CDocShareOps.h"
@@ -46,6 +47,8 @@ void loadLanguage(abe::LanguageChoice& language, bool& loaded)
 {
     language = abe::ChooseLanguage();
     loaded = abe::InstallTranslation(language.code, abe::AppDataFolders().translations);
+    // Help pages in the language the program speaks.
+    abe::SetHelpLanguage(loaded ? language.code : QString());
 }
 
 bool hasArg(int argc, char** argv, const char* name)

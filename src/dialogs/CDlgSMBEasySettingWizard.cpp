@@ -9,6 +9,9 @@
 #include "resources/StringTable.h"
 
 #include <QFileDialog>
+#include <QLabel>
+
+#include <algorithm>
 
 CDlgSMBEasySettingWizard::CDlgSMBEasySettingWizard(abe::CScanShare& scanShare, abe::CQuickSettingState& state,
                                                    abe::IUserPrompt& prompt, CAdrShareData& record, QWidget* parent)
@@ -29,6 +32,7 @@ CDlgSMBEasySettingWizard::CDlgSMBEasySettingWizard(abe::CScanShare& scanShare, a
     setPage(Page3, m_step3);
     setStartId(Page1);
     connect(this, &QWizard::helpRequested, this, &CDlgSMBEasySettingWizard::OnHelp);
+    connect(this, &QWizard::currentIdChanged, this, &CDlgSMBEasySettingWizard::FitSubTitle);
 }
 
 CDlgSMBEasySettingWizard::~CDlgSMBEasySettingWizard() = default;
@@ -44,6 +48,27 @@ void CDlgSMBEasySettingWizard::accept()
 {
     m_core.Finish();
     QWizard::accept();
+}
+
+void CDlgSMBEasySettingWizard::FitSubTitle()
+{
+    // The header keeps room for two lines of a page's subtitle; a longer (translated) one gets
+    // the lines it needs instead of being cut.
+    const QWizardPage* page = currentPage();
+    if (!page || page->subTitle().isEmpty())
+        return;
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->wordWrap() && label->text() == page->subTitle() && !page->isAncestorOf(label)) {
+            const int width = std::max(label->width(), label->minimumWidth());
+            const int extra = label->heightForWidth(width) - label->height();
+            label->setMinimumHeight(label->heightForWidth(width));
+            // The header around it and the wizard grow by the lines added.
+            if (QWidget* header = label->parentWidget(); extra > 0 && header && header != this) {
+                header->setMinimumHeight(header->height() + extra);
+                resize(this->width(), height() + extra);
+            }
+        }
+    }
 }
 
 void CDlgSMBEasySettingWizard::OnHelp()

@@ -48,6 +48,7 @@ public:
 
 private:
     void OnHelp();
+    void FitSubTitle();
 
     abe::CSMBEasySettingCore m_core;
     CDlgSMBEasySettingStep1* m_step1 = nullptr;

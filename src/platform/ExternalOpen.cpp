@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -35,9 +36,15 @@ bool OpenExternalUrl(const QUrl& url)
 
 namespace {
 
+QString& helpLanguage()
+{
+    static QString code;
+    return code;
+}
+
 QUrl HelpPageUrl(const QString& name)
 {
-    return QUrl::fromLocalFile(QDir(AppDataFolders().help).filePath(name));
+    return QUrl::fromLocalFile(HelpPagePath(AppDataFolders().help, helpLanguage(), name));
 }
 
 bool OpenHelpPage(const QUrl& page)
@@ -47,6 +54,24 @@ bool OpenHelpPage(const QUrl& page)
 }
 
 } // namespace
+
+void SetHelpLanguage(const QString& code)
+{
+    helpLanguage() = code;
+}
+
+QString HelpPagePath(const QString& folder, const QString& code, const QString& name)
+{
+    // The code names a folder: only a plain three-letter code may.
+    static const QRegularExpression kCode(u"^[a-z]{3}$"_s);
+    const QDir dir(folder);
+    if (code != u"eng"_s && kCode.match(code).hasMatch()) {
+        const QString translated = dir.filePath(code + u'/' + name);
+        if (QFileInfo(translated).isFile())
+            return translated;
+    }
+    return dir.filePath(name);
+}
 
 QUrl HelpTopicUrl(int context)
 {

@@ -13,7 +13,14 @@ namespace abe {
 // callers; the return value is for the tests.
 bool OpenExternalUrl(const QUrl& url);
 
-// The help page of a context number: <context>.html in the program's help folder. When no
+// The language of the help pages: the pages of help/<code>/ where they exist, the English
+// pages otherwise. Empty or "eng" for English; anything but three lower-case letters is ignored.
+void SetHelpLanguage(const QString& code);
+// <folder>/<code>/<name> when that page exists, else <folder>/<name>.
+QString HelpPagePath(const QString& folder, const QString& code, const QString& name);
+
+// The help page of a context number: <context>.html in the program's help folder (its
+// language's subfolder when it has the page). When no
 // browser or handler takes it, the user is told so (ShowHelpFailure) instead of nothing happening.
 QUrl HelpTopicUrl(int context);
 bool OpenHelpTopic(int context);

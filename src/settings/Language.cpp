@@ -47,6 +47,33 @@ const Known* find(const QString& code)
     return nullptr;
 }
 
+// The language of a locale name ("de-DE", "de_DE.UTF-8", "zh-Hant-TW", "nl_BE@euro", "C"); null
+// when it is none of the eleven.
+const Known* fromLocaleName(const QString& name)
+{
+    QString tag = name.section(u'.', 0, 0).section(u'@', 0, 0).trimmed();
+    tag.replace(u'_', u'-');
+    if (tag.isEmpty())
+        return nullptr;
+    if (tag == "C"_L1 || tag == "POSIX"_L1)
+        return &kLanguages.front();
+    const QLocale locale(tag);
+    if (locale.language() == QLocale::Chinese) {
+        // Only Traditional Chinese ships: the script of Taiwan, Hong Kong and Macao.
+        return locale.script() == QLocale::TraditionalHanScript ? find(u"tch"_s) : nullptr;
+    }
+    for (const Known& k : kLanguages) {
+        if (k.language == locale.language())
+            return &k;
+    }
+    return nullptr;
+}
+
+LanguageChoice toChoice(const Known& k)
+{
+    return {QString::fromUtf16(k.code), k.langId};
+}
+
 } // namespace
 
 LanguageChoice ChooseLanguage(const QString& machineValue)
@@ -54,12 +81,23 @@ LanguageChoice ChooseLanguage(const QString& machineValue)
     const Known* k = find(machineValue.toLower());
     if (!k)
         k = &kLanguages.front();
-    return {QString::fromUtf16(k->code), k->langId};
+    return toChoice(*k);
+}
+
+LanguageChoice ChooseLanguage(const QString& machineValue, const QStringList& uiLanguages)
+{
+    if (!machineValue.isNull())
+        return ChooseLanguage(machineValue);
+    for (const QString& name : uiLanguages) {
+        if (const Known* k = fromLocaleName(name))
+            return toChoice(*k);
+    }
+    return toChoice(kLanguages.front());
 }
 
 LanguageChoice ChooseLanguage()
 {
-    return ChooseLanguage(CUserInfo().GetMachineLanguage());
+    return ChooseLanguage(CUserInfo().GetMachineLanguage(), QLocale::system().uiLanguages());
 }
 
 QString TranslationFileName(const QString& code, const QString& dir)

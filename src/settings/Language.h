@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace abe {
@@ -17,7 +18,14 @@ struct LanguageChoice
 // (compared in lower case), "eng" for anything else.
 LanguageChoice ChooseLanguage(const QString& machineValue);
 
-// The language chosen by this machine's settings.
+// The start-up choice. A machine-wide value that is present (not null) decides as above.
+// When it is absent, the first of the desktop's preferred languages (`uiLanguages`, most
+// preferred first, as QLocale::uiLanguages gives them: "de-DE", "zh_TW.UTF-8", ...) that is one
+// of the eleven; "eng" when none is.
+LanguageChoice ChooseLanguage(const QString& machineValue, const QStringList& uiLanguages);
+
+// The language chosen by this machine's settings and the desktop's locale (LANGUAGE, else
+// LC_ALL, LC_MESSAGES, LANG).
 LanguageChoice ChooseLanguage();
 
 // "AddressEditorRes_<code>.qm" in `dir`.

@@ -2,8 +2,8 @@
 // what they found, one "<what> <path or answer>" line each:
 //   abe-installed-files-probe <subnet> <snmp port>
 // It opens the help index (through a recording opener instead of a browser), loads the
-// translation the machine settings ask for, loads the discovery module and searches <subnet>
-// with it. The exit status is the number of lookups that failed.
+// translation the machine settings ask for and opens the index in that language, loads the
+// discovery module and searches <subnet> with it. The exit status is the number of lookups that failed.
 #include "discovery/CExodus.h"
 #include "platform/ExternalOpen.h"
 #include "settings/AppPaths.h"
@@ -37,8 +37,11 @@ int main(int argc, char* argv[])
     report(abe::OpenHelpIndex(), "help-index", opened);
 
     const abe::LanguageChoice language = abe::ChooseLanguage();
-    report(abe::InstallTranslation(language.code, folders.translations), "translation",
-           abe::TranslationFileName(language.code, folders.translations));
+    const bool translated = abe::InstallTranslation(language.code, folders.translations);
+    report(translated, "translation", abe::TranslationFileName(language.code, folders.translations));
+    // The help index again, in the language the program now speaks.
+    abe::SetHelpLanguage(translated ? language.code : QString());
+    report(abe::OpenHelpIndex(), "help-index-language", opened);
 
     CExodus search;
     search.SetSnmpPort(args.at(2).toInt());

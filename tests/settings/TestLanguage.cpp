@@ -57,6 +57,57 @@ private Q_SLOTS:
         QCOMPARE(int(c.langId), langId);
     }
 
+    // Start-up selection: the machine-wide value when present, else the desktop's preferred
+    // languages in order, else English; the library's language ID follows the code.
+    void chooseFromLocale_data()
+    {
+        QTest::addColumn<QString>("machineValue");
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("langId");
+        const QString absent;
+        QTest::addRow("German desktop") << absent << QStringList{u"de-DE"_s} << u"ger"_s << 0x0407;
+        QTest::addRow("LANGUAGE=de") << absent << QStringList{u"de"_s, u"de-Latn-DE"_s, u"de-DE"_s} << u"ger"_s << 0x0407;
+        QTest::addRow("zh_TW") << absent << QStringList{u"zh-TW"_s} << u"tch"_s << 0x0404;
+        QTest::addRow("zh_HK") << absent << QStringList{u"zh_HK.UTF-8"_s} << u"tch"_s << 0x0404;
+        QTest::addRow("zh_MO") << absent << QStringList{u"zh-MO"_s} << u"tch"_s << 0x0404;
+        QTest::addRow("zh-Hant") << absent << QStringList{u"zh-Hant"_s} << u"tch"_s << 0x0404;
+        QTest::addRow("zh_CN is not shipped") << absent << QStringList{u"zh-CN"_s} << u"eng"_s << 0x0409;
+        QTest::addRow("zh-Hans-HK") << absent << QStringList{u"zh-Hans-HK"_s} << u"eng"_s << 0x0409;
+        QTest::addRow("plain zh is simplified") << absent << QStringList{u"zh"_s} << u"eng"_s << 0x0409;
+        QTest::addRow("ko_KR") << absent << QStringList{u"ko_KR.UTF-8"_s} << u"kor"_s << 0x0412;
+        QTest::addRow("es_MX") << absent << QStringList{u"es-MX"_s} << u"spa"_s << 0x0C0A;
+        QTest::addRow("fr_CA") << absent << QStringList{u"fr_CA"_s} << u"fre"_s << 0x040C;
+        QTest::addRow("it_CH") << absent << QStringList{u"it-CH"_s} << u"ita"_s << 0x0410;
+        QTest::addRow("nl_BE") << absent << QStringList{u"nl_BE@euro"_s} << u"dut"_s << 0x0413;
+        QTest::addRow("ru_RU") << absent << QStringList{u"ru-RU"_s} << u"rus"_s << 0x0419;
+        QTest::addRow("pt_BR") << absent << QStringList{u"pt-BR"_s} << u"por"_s << 0x0816;
+        QTest::addRow("pt_PT") << absent << QStringList{u"pt_PT.UTF-8"_s} << u"por"_s << 0x0816;
+        QTest::addRow("tr_TR") << absent << QStringList{u"tr-TR"_s} << u"tur"_s << 0x041F;
+        QTest::addRow("en_GB") << absent << QStringList{u"en-GB"_s, u"de"_s} << u"eng"_s << 0x0409;
+        QTest::addRow("C locale") << absent << QStringList{u"C"_s} << u"eng"_s << 0x0409;
+        QTest::addRow("unknown, then French") << absent << QStringList{u"ja-JP"_s, u"fr-FR"_s} << u"fre"_s << 0x040C;
+        QTest::addRow("none known") << absent << QStringList{u"ja"_s, u"pl"_s} << u"eng"_s << 0x0409;
+        QTest::addRow("no languages") << absent << QStringList() << u"eng"_s << 0x0409;
+        QTest::addRow("garbage") << absent << QStringList{u""_s, u"@"_s, u"._-"_s} << u"eng"_s << 0x0409;
+        QTest::addRow("machine value over desktop") << u"kor"_s << QStringList{u"de-DE"_s} << u"kor"_s << 0x0412;
+        QTest::addRow("machine value GER") << u"GER"_s << QStringList{u"fr-FR"_s} << u"ger"_s << 0x0407;
+        QTest::addRow("unknown machine value means English") << u"xyz"_s << QStringList{u"de-DE"_s} << u"eng"_s
+                                                             << 0x0409;
+        QTest::addRow("empty machine value means English") << u""_s << QStringList{u"de-DE"_s} << u"eng"_s << 0x0409;
+    }
+
+    void chooseFromLocale()
+    {
+        QFETCH(QString, machineValue);
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, code);
+        QFETCH(int, langId);
+        const abe::LanguageChoice c = abe::ChooseLanguage(machineValue, uiLanguages);
+        QCOMPARE(c.code, code);
+        QCOMPARE(int(c.langId), langId);
+    }
+
     void chooseFromMachineSettings()
     {
         QTemporaryDir dir;

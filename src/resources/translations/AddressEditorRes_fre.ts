@@ -263,7 +263,7 @@ Patientez un moment, puis réessayez.</translation>
     <message>
         <source>Subnet</source>
         <comment>156</comment>
-        <translation>Sous-réseau</translation>
+        <translation>Subnet</translation>
     </message>
     <message>
         <source>A device with the same IP Address already exists.</source>

@@ -263,7 +263,7 @@ Aguarde um momento e tente novamente.</translation>
     <message>
         <source>Subnet</source>
         <comment>156</comment>
-        <translation>Sub-rede</translation>
+        <translation>Subnet</translation>
     </message>
     <message>
         <source>A device with the same IP Address already exists.</source>

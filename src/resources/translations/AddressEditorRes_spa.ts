@@ -263,7 +263,7 @@ Espere un momento y vuelva a intentarlo.</translation>
     <message>
         <source>Subnet</source>
         <comment>156</comment>
-        <translation>Subred</translation>
+        <translation>Subnet</translation>
     </message>
     <message>
         <source>A device with the same IP Address already exists.</source>

@@ -263,7 +263,7 @@ Wait a while and then try again.</source>
     <message>
         <source>Subnet</source>
         <comment>156</comment>
-        <translation>子網路</translation>
+        <translation>Subnet</translation>
     </message>
     <message>
         <source>A device with the same IP Address already exists.</source>

@@ -263,7 +263,7 @@ Bir süre bekleyip yeniden deneyin.</translation>
     <message>
         <source>Subnet</source>
         <comment>156</comment>
-        <translation>Alt Ağ</translation>
+        <translation>Subnet</translation>
     </message>
     <message>
         <source>A device with the same IP Address already exists.</source>
