@@ -2051,6 +2051,26 @@ Controleer de vrije schijfruimte, of schakel de back-ups voor het opslaan uit in
         <translation>Windows-1252</translation>
     </message>
     <message>
+        <source>the disk is full</source>
+        <comment>3150</comment>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <comment>3151</comment>
+        <translation>er kan niet naar de map worden geschreven</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <comment>3152</comment>
+        <translation>de map bestaat niet</translation>
+    </message>
+    <message>
+        <source>not a backup file of the Printer Address Book</source>
+        <comment>3153</comment>
+        <translation>geen back-upbestand van het printeradresboek</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Kan de scanservicegebruiker niet maken.</translation>

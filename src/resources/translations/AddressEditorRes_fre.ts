@@ -2051,6 +2051,26 @@ Vérifiez l'espace disque libre, ou désactivez les sauvegardes avant enregistre
         <translation>Windows-1252</translation>
     </message>
     <message>
+        <source>the disk is full</source>
+        <comment>3150</comment>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <comment>3151</comment>
+        <translation>impossible d'écrire dans le dossier</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <comment>3152</comment>
+        <translation>le dossier n'existe pas</translation>
+    </message>
+    <message>
+        <source>not a backup file of the Printer Address Book</source>
+        <comment>3153</comment>
+        <translation>pas un fichier de sauvegarde du carnet d'adresses imprimante</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Impossible de créer l'utilisateur du service de numérisation.</translation>

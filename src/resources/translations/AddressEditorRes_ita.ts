@@ -2051,6 +2051,26 @@ Controllare lo spazio libero su disco, oppure disattivare i backup prima del sal
         <translation>Windows-1252</translation>
     </message>
     <message>
+        <source>the disk is full</source>
+        <comment>3150</comment>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <comment>3151</comment>
+        <translation>impossibile scrivere nella cartella</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <comment>3152</comment>
+        <translation>la cartella non esiste</translation>
+    </message>
+    <message>
+        <source>not a backup file of the Printer Address Book</source>
+        <comment>3153</comment>
+        <translation>non è un file di backup della rubrica stampante</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Impossibile creare l'utente del servizio di scansione.</translation>

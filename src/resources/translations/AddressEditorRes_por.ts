@@ -2051,6 +2051,26 @@ Verifique o espaço livre em disco ou desative as cópias de segurança antes de
         <translation>Windows-1252</translation>
     </message>
     <message>
+        <source>the disk is full</source>
+        <comment>3150</comment>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <comment>3151</comment>
+        <translation>não é possível escrever na pasta</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <comment>3152</comment>
+        <translation>a pasta não existe</translation>
+    </message>
+    <message>
+        <source>not a backup file of the Printer Address Book</source>
+        <comment>3153</comment>
+        <translation>não é um ficheiro de cópia de segurança do livro de endereços da impressora</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Não é possível criar o utilizador do serviço de digitalização.</translation>

@@ -2051,6 +2051,26 @@ Check the free disk space, or turn off the backups before saving in Environmenta
         <translation>Windows-1252</translation>
     </message>
     <message>
+        <source>the disk is full</source>
+        <comment>3150</comment>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <comment>3151</comment>
+        <translation>запись в папку невозможна</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <comment>3152</comment>
+        <translation>папка не существует</translation>
+    </message>
+    <message>
+        <source>not a backup file of the Printer Address Book</source>
+        <comment>3153</comment>
+        <translation>не является файлом резервной копии адресной книги принтера</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Не удалось создать пользователя службы сканирования.</translation>

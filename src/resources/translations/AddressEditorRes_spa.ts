@@ -2051,6 +2051,26 @@ Compruebe el espacio libre en disco o desactive las copias de seguridad antes de
         <translation>Windows-1252</translation>
     </message>
     <message>
+        <source>the disk is full</source>
+        <comment>3150</comment>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <comment>3151</comment>
+        <translation>no se puede escribir en la carpeta</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <comment>3152</comment>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>not a backup file of the Printer Address Book</source>
+        <comment>3153</comment>
+        <translation>no es un archivo de copia de seguridad de la libreta de direcciones de la impresora</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>No se puede crear el usuario del servicio de escaneo.</translation>

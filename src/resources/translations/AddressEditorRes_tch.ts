@@ -2051,6 +2051,26 @@ Check the free disk space, or turn off the backups before saving in Environmenta
         <translation>Windows-1252</translation>
     </message>
     <message>
+        <source>the disk is full</source>
+        <comment>3150</comment>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <comment>3151</comment>
+        <translation>無法寫入資料夾</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <comment>3152</comment>
+        <translation>資料夾不存在</translation>
+    </message>
+    <message>
+        <source>not a backup file of the Printer Address Book</source>
+        <comment>3153</comment>
+        <translation>不是印表機通訊錄的備份檔案</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>無法建立掃描服務使用者。</translation>

@@ -2051,6 +2051,26 @@ Boş disk alanını denetleyin veya Ortam Ayarlarında kaydetmeden önce yedekle
         <translation>Windows-1252</translation>
     </message>
     <message>
+        <source>the disk is full</source>
+        <comment>3150</comment>
+        <translation>disk dolu</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <comment>3151</comment>
+        <translation>klasöre yazılamıyor</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <comment>3152</comment>
+        <translation>klasör yok</translation>
+    </message>
+    <message>
+        <source>not a backup file of the Printer Address Book</source>
+        <comment>3153</comment>
+        <translation>Yazıcı Adres Defteri yedek dosyası değil</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Tarama Hizmeti Kullanıcısı oluşturulamıyor.</translation>
