@@ -66,8 +66,7 @@ QString CAddressEditorDoc::DeviceDetail() const
     return abe::DeviceLabel(m_nConnectType, m_strDeviceAddress);
 }
 
-int CAddressEditorDoc::DeviceMessage(int stringId, abe::MsgButtons buttons, abe::MsgIcon icon,
-                                     const QStringList& args)
+int CAddressEditorDoc::DeviceMessage(int stringId, abe::MsgButtons buttons, abe::MsgIcon icon, const QStringList& args)
 {
     return m_ui->MessageDetail(stringId, DeviceDetail(), buttons, icon, args);
 }

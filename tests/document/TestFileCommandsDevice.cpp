@@ -333,15 +333,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("command");
         QTest::addColumn<QByteArray>("content"); // "BACKUP/2": the first half of a real backup
         QTest::addColumn<int>("reason");         // of the detail line "bad.file: <reason>"; 0 none
-        QTest::addRow("open: not a PC fax book") << int(ID_FILE_OPEN_PCFAX) << QByteArray("Name,Fax\r\nA,1\r\n")
-                                                 << 2703;
+        QTest::addRow("open: not a PC fax book")
+            << int(ID_FILE_OPEN_PCFAX) << QByteArray("Name,Fax\r\nA,1\r\n") << 2703;
         QTest::addRow("open: empty file") << int(ID_FILE_OPEN_PCFAX) << QByteArray() << 2703;
         QTest::addRow("restore: truncated backup") << int(ID_FILE_RESTORE) << QByteArray("BACKUP/2") << 3153;
         QTest::addRow("restore: a PC fax book") << int(ID_FILE_RESTORE) << QByteArray("SAD") << 3153;
         QTest::addRow("import: wrong header") << int(ID_FILE_IMPORT) << QByteArray("Foo,Bar\r\nA,1\r\n") << 0;
         QTest::addRow("import: empty") << int(ID_FILE_IMPORT) << QByteArray() << 0;
-        QTest::addRow("import: Latin-1") << int(ID_FILE_IMPORT)
-                                         << QByteArray("Name,Fax Number\r\nM\xfcller,0123\r\n") << 0;
+        QTest::addRow("import: Latin-1") << int(ID_FILE_IMPORT) << QByteArray("Name,Fax Number\r\nM\xfcller,0123\r\n")
+                                         << 0;
     }
 
     // Each is refused with "Cannot read the file." and leaves the books, history and flags.
@@ -460,8 +460,8 @@ private Q_SLOTS:
             break;
         }
         QCOMPARE(p.ui.prompt.ids(), QList<int>{message});
-        const QString detail = reason ? QDir::toNativeSeparators(path) + u": "_s + Str(reason)
-                                      : FormatStr(2606, {SimDevice::Address(1)});
+        const QString detail =
+            reason ? QDir::toNativeSeparators(path) + u": "_s + Str(reason) : FormatStr(2606, {SimDevice::Address(1)});
         QCOMPARE(p.ui.prompt.shown.first().detail, detail);
     }
 };
