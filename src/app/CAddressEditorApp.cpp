@@ -167,6 +167,7 @@ bool CAddressEditorApp::CreateMainFrame()
 {
     m_userInfo = std::make_unique<CUserInfo>();
     m_ui = std::make_unique<CDocumentUi>(*m_userInfo);
+    m_ui->SetPrompt(m_messagePrompt);
     m_shareSystem = std::make_unique<abe::CShareSystemReal>();
     m_scanShare = std::make_unique<abe::CScanShare>(*m_shareSystem, *m_ui);
     m_shareOps = std::make_unique<abe::CDocShareOps>(*m_scanShare, *m_ui);

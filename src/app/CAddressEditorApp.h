@@ -51,6 +51,10 @@ public:
     // The window that restore and close requests act on (the main frame, once it exists).
     void SetAppWindow(IAppWindow* window);
 
+    // Where the document's messages go instead of message boxes, when set before InitInstance
+    // (tests answer them).
+    void SetMessagePrompt(abe::IUserPrompt* prompt) { m_messagePrompt = prompt; }
+
     // A message box with the application's caption (string 57344).
     int DoMessageBox(int stringId, abe::MsgButtons buttons = abe::MsgButtons::Ok,
                      abe::MsgIcon icon = abe::MsgIcon::Error, const QStringList& args = {});
@@ -81,6 +85,7 @@ private:
     abe::LanguageChoice m_language;
     bool m_bLangLoaded = false;
     int m_nExitStatus = 0;
+    abe::IUserPrompt* m_messagePrompt = nullptr;
     // Destroyed bottom-up: the frame before the document, the document before its services.
     std::unique_ptr<CUserInfo> m_userInfo;
     std::unique_ptr<CDocumentUi> m_ui;

@@ -80,17 +80,32 @@ QString CDocumentUi::FileFilter(int stringId)
 
 int CDocumentUi::Message(int stringId, abe::MsgButtons buttons, abe::MsgIcon icon, const QStringList& args)
 {
+    if (m_prompt)
+        return m_prompt->Message(stringId, buttons, icon, args);
     return CMessageBoxPrompt(Parent()).Message(stringId, buttons, icon, args);
 }
 
-int CDocumentUi::MessageDetail(int stringId, const QString& detail, abe::MsgButtons buttons, abe::MsgIcon icon)
+int CDocumentUi::MessageDetail(int stringId, const QString& detail, abe::MsgButtons buttons, abe::MsgIcon icon,
+                               const QStringList& args)
 {
-    return CMessageBoxPrompt(Parent()).MessageDetail(stringId, detail, buttons, icon);
+    if (m_prompt)
+        return m_prompt->MessageDetail(stringId, detail, buttons, icon, args);
+    return CMessageBoxPrompt(Parent()).MessageDetail(stringId, detail, buttons, icon, args);
 }
 
 int CDocumentUi::MessageText(const QString& text, abe::MsgButtons buttons, abe::MsgIcon icon)
 {
+    if (m_prompt)
+        return m_prompt->MessageText(text, buttons, icon);
     return CMessageBoxPrompt(Parent()).MessageText(text, buttons, icon);
+}
+
+int CDocumentUi::MessageTextDetail(const QString& text, const QString& detail, abe::MsgButtons buttons,
+                                   abe::MsgIcon icon)
+{
+    if (m_prompt)
+        return m_prompt->MessageTextDetail(text, detail, buttons, icon);
+    return CMessageBoxPrompt(Parent()).MessageTextDetail(text, detail, buttons, icon);
 }
 
 bool CDocumentUi::EditAioFax(const CAdrData& snapshot, CAdrMemberAioFax& record, QList<quint16>& groupIds)

@@ -36,7 +36,12 @@ public:
 
     int Message(int stringId, abe::MsgButtons buttons, abe::MsgIcon icon, const QStringList& args) override;
     int MessageText(const QString& text, abe::MsgButtons buttons, abe::MsgIcon icon) override;
-    int MessageDetail(int stringId, const QString& detail, abe::MsgButtons buttons, abe::MsgIcon icon) override;
+    int MessageDetail(int stringId, const QString& detail, abe::MsgButtons buttons, abe::MsgIcon icon,
+                      const QStringList& args) override;
+    int MessageTextDetail(const QString& text, const QString& detail, abe::MsgButtons buttons,
+                          abe::MsgIcon icon) override;
+    // Messages go to `prompt` instead of message boxes while it is set (tests answer them).
+    void SetPrompt(abe::IUserPrompt* prompt) { m_prompt = prompt; }
 
     bool EditAioFax(const CAdrData& snapshot, CAdrMemberAioFax& record, QList<quint16>& groupIds) override;
     bool EditAioEmail(const CAdrData& snapshot, CAdrMemberAioEmail& record, QList<quint16>& groupIds) override;
@@ -69,6 +74,7 @@ private:
 
     CUserInfo& m_userInfo;
     QPointer<QWidget> m_parent;
+    abe::IUserPrompt* m_prompt = nullptr;
     abe::CScanShare* m_scanShare = nullptr;
     abe::CDocShareOps* m_shareOps = nullptr;
     CAddressEditorDoc* m_document = nullptr;

@@ -2,8 +2,10 @@
 
 #include "contacts/CContactImport.h"
 #include "document/CAdrTransfer.h"
+#include "document/IDocFileGateway.h"
 #include "model/CAdrData.h"
 #include "model/CAdrHistory.h"
+#include "model/UserPrompt.h"
 #include "scansetup/CQuickSettingState.h"
 #include "settings/CABECommandLineInfo.h"
 #include "settings/CUserInfo.h"
@@ -183,6 +185,9 @@ public:
 
     // The detail line of a file message: "book.sad: not a PC Fax Address Book file".
     static QString FileDetail(const QString& path, quint16 result, bool writing);
+    // The same for the file an export, backup or restore used, with the reason the system gave:
+    // "book.csv: the disk is full".
+    static QString FileUseDetail(const abe::IDocFileGateway::FileUse& used, bool writing);
 
 private:
     struct ConnectionGroup
@@ -196,6 +201,13 @@ private:
     void RestoreGroup(const ConnectionGroup& group);
     bool RunConnectionDialog();
     int AskRetry();
+    // The device the messages are about: "ZP-DN41 at 192.168.1.20".
+    QString DeviceDetail() const;
+    // A message about the device, with the device named below it.
+    int DeviceMessage(int stringId, abe::MsgButtons buttons = abe::MsgButtons::Ok,
+                      abe::MsgIcon icon = abe::MsgIcon::Error, const QStringList& args = {});
+    // "Cannot write in the file." and the like, naming the file the file command used.
+    void FileMessage(int stringId, const abe::IDocFileGateway::FileUse& used, bool writing);
 
     void BuildDefaultColumns();
     quint16 RunSaveAsDialog(const CAdrData* data);

@@ -58,7 +58,17 @@ bool CAddressEditorDoc::RunConnectionDialog()
 int CAddressEditorDoc::AskRetry()
 {
     const QString text = abe::Str(147) + u'\n' + abe::Str(148) + u'\n' + abe::Str(149);
-    return m_ui->MessageText(text, abe::MsgButtons::YesNoCancel, abe::MsgIcon::Warning);
+    return m_ui->MessageTextDetail(text, DeviceDetail(), abe::MsgButtons::YesNoCancel, abe::MsgIcon::Warning);
+}
+
+QString CAddressEditorDoc::DeviceDetail() const
+{
+    return abe::DeviceLabel(m_nConnectType, m_strDeviceAddress);
+}
+
+int CAddressEditorDoc::DeviceMessage(int stringId, abe::MsgButtons buttons, abe::MsgIcon icon, const QStringList& args)
+{
+    return m_ui->MessageDetail(stringId, DeviceDetail(), buttons, icon, args);
 }
 
 quint16 CAddressEditorDoc::ChooseConnection(bool showDialog, CAdrData* data)
@@ -145,16 +155,16 @@ quint16 CAddressEditorDoc::ConnectAndRead(CAdrData* data)
             }
             break;
         case kResultScannerBusy:
-            m_ui->Message(135);
+            DeviceMessage(135);
             break;
         case kResultBookInUse:
-            m_ui->Message(136);
+            DeviceMessage(136);
             break;
         case kResultCorrupt:
-            m_ui->Message(193);
+            DeviceMessage(193);
             break;
         default:
-            m_ui->MessageText(u"%1 (%2)"_s.arg(abe::Str(193)).arg(r));
+            m_ui->MessageTextDetail(u"%1 (%2)"_s.arg(abe::Str(193)).arg(r), DeviceDetail());
             break;
         }
         m_bPrinterOnline = 0;

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <initializer_list>
 
 namespace {
@@ -199,6 +200,51 @@ QString CAddressEditorDoc::FileDetail(const QString& path, quint16 result, bool 
     return abe::FormatStr(kDetail, {QDir::toNativeSeparators(path), abe::Str(reason)});
 }
 
+QString CAddressEditorDoc::FileUseDetail(const abe::IDocFileGateway::FileUse& used, bool writing)
+{
+    constexpr int kDetail = 2702;
+    constexpr int kUnreadable = 2704;
+    constexpr int kMissing = 2705;
+    constexpr int kUnwritable = 2706;
+    constexpr int kDiskFull = 3150;
+    constexpr int kFolderLocked = 3151;
+    constexpr int kNoFolder = 3152;
+    constexpr int kNotABackup = 3153;
+    int reason = writing ? kUnwritable : kUnreadable;
+    if (writing) {
+        switch (used.error) {
+        case ENOSPC:
+        case EDQUOT:
+            reason = kDiskFull;
+            break;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            reason = kFolderLocked;
+            break;
+        case ENOENT:
+        case ENOTDIR:
+            reason = kNoFolder;
+            break;
+        default:
+            break;
+        }
+    } else if (used.damaged) {
+        reason = kNotABackup;
+    } else if (used.error == ENOENT || !QFileInfo::exists(used.path)) {
+        reason = kMissing;
+    }
+    return abe::FormatStr(kDetail, {QDir::toNativeSeparators(used.path), abe::Str(reason)});
+}
+
+void CAddressEditorDoc::FileMessage(int stringId, const abe::IDocFileGateway::FileUse& used, bool writing)
+{
+    if (used.path.isEmpty())
+        m_ui->Message(stringId);
+    else
+        m_ui->MessageDetail(stringId, FileUseDetail(used, writing));
+}
+
 void CAddressEditorDoc::OnNewPcFaxFile()
 {
     if (m_bPcFaxModified && m_ui->Message(kAskNewPcFax, abe::MsgButtons::YesNo, abe::MsgIcon::Question) != abe::IDYES)
@@ -305,7 +351,7 @@ void CAddressEditorDoc::OnExport()
     if (result == kOk)
         m_ui->Message(kExportDone, abe::MsgButtons::Ok, abe::MsgIcon::Information);
     else if (result != kCancelled)
-        m_ui->Message(kCannotWrite);
+        FileMessage(kCannotWrite, files->LastFileUse(), true);
 }
 
 // Unsaved printer changes may go to this device first; then the book as it stands.
@@ -328,7 +374,7 @@ void CAddressEditorDoc::OnBackup()
     if (result == kOk)
         m_ui->Message(kBackupDone, abe::MsgButtons::Ok, abe::MsgIcon::Information);
     else if (result != kCancelled)
-        m_ui->Message(kCannotWrite);
+        FileMessage(kCannotWrite, files->LastFileUse(), true);
 }
 
 void CAddressEditorDoc::OnRestore()
@@ -342,7 +388,7 @@ void CAddressEditorDoc::OnRestore()
     if (result == kCancelled)
         return;
     if (result != kOk) {
-        m_ui->Message(kCannotRead);
+        FileMessage(kCannotRead, files->LastFileUse(), false);
         return;
     }
 

@@ -220,13 +220,13 @@ quint16 CAddressEditorDoc::ConfirmUnansweredSave(const CAdrData& sent)
     // tells which, and makes what it holds the base of the next save.
     CAdrData device;
     if (m_io->ReadDevice(&device) != kResultOk) {
-        m_ui->Message(kMsgSaveOutcomeUnknown);
+        DeviceMessage(kMsgSaveOutcomeUnknown);
         return kResultReported;
     }
     if (device.IsEqualAioFaxBook(&sent) && device.IsEqualAioEmailBook(&sent) && device.IsEqualAioServerBook(&sent) &&
         device.IsEqualSubComm(&sent))
         return kResultOk; // saved: `sent` is what the device holds
-    m_ui->Message(kMsgSaveNotApplied, abe::MsgButtons::Ok, abe::MsgIcon::Warning,
+    DeviceMessage(kMsgSaveNotApplied, abe::MsgButtons::Ok, abe::MsgIcon::Warning,
                   {QString::number(device.GetRecordCount(ADR_AIOFAX)),
                    QString::number(device.GetRecordCount(ADR_AIOEMAIL)),
                    QString::number(device.GetRecordCount(ADR_AIOSERVER))});
@@ -241,23 +241,23 @@ void CAddressEditorDoc::ReportDeviceResult(quint16 code)
     case kResultReported:
         return;
     case kResultScannerBusy:
-        m_ui->Message(135);
+        DeviceMessage(135);
         return;
     case kResultBookInUse:
-        m_ui->Message(136);
+        DeviceMessage(136);
         return;
     case kResultCorrupt:
-        m_ui->Message(193);
+        DeviceMessage(193);
         return;
     case kResultSavedExceptFax:
-        m_ui->Message(192);
+        DeviceMessage(192);
         return;
     case kResultNoBackup:
-        m_ui->Message(kBackupFailed, abe::MsgButtons::Ok, abe::MsgIcon::Warning);
+        DeviceMessage(kBackupFailed, abe::MsgButtons::Ok, abe::MsgIcon::Warning);
         return;
     default:
         if (m_bPrinterOnline)
-            m_ui->Message(61349);
+            DeviceMessage(61349);
         return;
     }
 }
@@ -282,7 +282,7 @@ void CAddressEditorDoc::SavePrinterBook()
             m_history.RelinkShares(&w);
         SynchronizeSharing(&w);
         if (d == kResultSavedExceptFax) {
-            m_ui->Message(192);
+            DeviceMessage(192);
             m_history.ApplySavedBooks(kPrinterBooksExceptFax, &w);
         } else {
             m_history.ApplySavedBooks(kPrinterBooks, &w);

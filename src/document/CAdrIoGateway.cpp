@@ -100,9 +100,14 @@ void CAdrIoGateway::SetDeviceServices(DeviceServices services)
     }
 }
 
+QString DeviceLabel(int connection, const QString& address)
+{
+    return connection == 0 ? Str(kDeviceOnUsb) : FormatStr(kDeviceAtAddress, {address});
+}
+
 QString CAdrIoGateway::DeviceLabel() const
 {
-    return m_connection == 0 ? Str(kDeviceOnUsb) : FormatStr(kDeviceAtAddress, {m_address});
+    return abe::DeviceLabel(m_connection, m_address);
 }
 
 quint16 CAdrIoGateway::OnDevice(const QString& text, bool cancellable, const std::function<quint16()>& call) const

@@ -26,4 +26,7 @@ public:
     virtual quint16 UpdatePcFaxFile(const CAdrData* data, const QString& path) = 0;
 };
 
+// How messages name a device: "ZP-DN41 at 192.168.1.20", or on the USB cable (connection 0).
+QString DeviceLabel(int connection, const QString& address);
+
 } // namespace abe

@@ -26,9 +26,15 @@ public:
                             MsgIcon icon = MsgIcon::Error) = 0;
     // Message `stringId` with a detail line below it, naming the file or device and the reason.
     virtual int MessageDetail(int stringId, const QString& /*detail*/, MsgButtons buttons = MsgButtons::Ok,
-                              MsgIcon icon = MsgIcon::Error)
+                              MsgIcon icon = MsgIcon::Error, const QStringList& args = {})
     {
-        return Message(stringId, buttons, icon);
+        return Message(stringId, buttons, icon, args);
+    }
+    // A composed text with such a detail line below it.
+    virtual int MessageTextDetail(const QString& text, const QString& /*detail*/, MsgButtons buttons = MsgButtons::Ok,
+                                  MsgIcon icon = MsgIcon::Error)
+    {
+        return MessageText(text, buttons, icon);
     }
 };
 

@@ -64,9 +64,15 @@ int CMessageBoxPrompt::Message(int stringId, abe::MsgButtons buttons, abe::MsgIc
 }
 
 int CMessageBoxPrompt::MessageDetail(int stringId, const QString& detail, abe::MsgButtons buttons,
-                                     abe::MsgIcon icon)
+                                     abe::MsgIcon icon, const QStringList& args)
 {
-    QMessageBox box(messageIcon(icon), abe::Str(kCaption), abe::Str(stringId), standardButtons(buttons), m_parent);
+    return MessageTextDetail(abe::FormatStr(stringId, args), detail, buttons, icon);
+}
+
+int CMessageBoxPrompt::MessageTextDetail(const QString& text, const QString& detail, abe::MsgButtons buttons,
+                                         abe::MsgIcon icon)
+{
+    QMessageBox box(messageIcon(icon), abe::Str(kCaption), text, standardButtons(buttons), m_parent);
     box.setInformativeText(detail);
     return answerOf(box.exec());
 }

@@ -12,7 +12,10 @@ public:
 
     int Message(int stringId, abe::MsgButtons buttons, abe::MsgIcon icon, const QStringList& args) override;
     int MessageText(const QString& text, abe::MsgButtons buttons, abe::MsgIcon icon) override;
-    int MessageDetail(int stringId, const QString& detail, abe::MsgButtons buttons, abe::MsgIcon icon) override;
+    int MessageDetail(int stringId, const QString& detail, abe::MsgButtons buttons, abe::MsgIcon icon,
+                      const QStringList& args = {}) override;
+    int MessageTextDetail(const QString& text, const QString& detail, abe::MsgButtons buttons,
+                          abe::MsgIcon icon) override;
 
     void setParent(QWidget* parent) { m_parent = parent; }
 

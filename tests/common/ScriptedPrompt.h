@@ -18,6 +18,7 @@ public:
         QString text;
         abe::MsgButtons buttons;
         abe::MsgIcon icon;
+        QString detail; // the line naming the file or device, when there is one
     };
 
     void answerNext(int answer) { m_answers.push_back(answer); }
@@ -30,6 +31,18 @@ public:
     int MessageText(const QString& text, abe::MsgButtons buttons, abe::MsgIcon icon) override
     {
         shown.append({0, text, buttons, icon});
+        return next(buttons);
+    }
+    int MessageDetail(int stringId, const QString& detail, abe::MsgButtons buttons, abe::MsgIcon icon,
+                      const QStringList& args) override
+    {
+        shown.append({stringId, abe::FormatStr(stringId, args), buttons, icon, detail});
+        return next(buttons);
+    }
+    int MessageTextDetail(const QString& text, const QString& detail, abe::MsgButtons buttons,
+                          abe::MsgIcon icon) override
+    {
+        shown.append({0, text, buttons, icon, detail});
         return next(buttons);
     }
 

@@ -39,6 +39,15 @@ public:
     {
         return prompt.MessageText(text, b, i);
     }
+    int MessageDetail(int id, const QString& detail, abe::MsgButtons b, abe::MsgIcon i,
+                      const QStringList& args) override
+    {
+        return prompt.MessageDetail(id, detail, b, i, args);
+    }
+    int MessageTextDetail(const QString& text, const QString& detail, abe::MsgButtons b, abe::MsgIcon i) override
+    {
+        return prompt.MessageTextDetail(text, detail, b, i);
+    }
     bool EditAioFax(const CAdrData& a, CAdrMemberAioFax& r, QList<quint16>& g) override
     {
         dialogs << QStringLiteral("aioFax");

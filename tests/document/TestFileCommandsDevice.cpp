@@ -3,12 +3,16 @@
 // (also from an independent writer), and bad files that must leave everything as it was.
 #include "FileCmdFakes.h"
 #include "common/SimDevice.h"
+#include "common/SmallTmpfs.h"
+#include "common/UnwritableFolder.h"
 
 #include "document/CAdrIoGateway.h"
 #include "document/CommandIds.h"
 #include "gateway/CAdrInputOutput.h"
 #include "model/AdrCodes.h"
+#include "resources/StringTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -328,13 +332,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<QByteArray>("content"); // "BACKUP/2": the first half of a real backup
-        QTest::addRow("open: not a PC fax book") << int(ID_FILE_OPEN_PCFAX) << QByteArray("Name,Fax\r\nA,1\r\n");
-        QTest::addRow("open: empty file") << int(ID_FILE_OPEN_PCFAX) << QByteArray();
-        QTest::addRow("restore: truncated backup") << int(ID_FILE_RESTORE) << QByteArray("BACKUP/2");
-        QTest::addRow("restore: a PC fax book") << int(ID_FILE_RESTORE) << QByteArray("SAD");
-        QTest::addRow("import: wrong header") << int(ID_FILE_IMPORT) << QByteArray("Foo,Bar\r\nA,1\r\n");
-        QTest::addRow("import: empty") << int(ID_FILE_IMPORT) << QByteArray();
-        QTest::addRow("import: Latin-1") << int(ID_FILE_IMPORT) << QByteArray("Name,Fax Number\r\nM\xfcller,0123\r\n");
+        QTest::addColumn<int>("reason");         // of the detail line "bad.file: <reason>"; 0 none
+        QTest::addRow("open: not a PC fax book")
+            << int(ID_FILE_OPEN_PCFAX) << QByteArray("Name,Fax\r\nA,1\r\n") << 2703;
+        QTest::addRow("open: empty file") << int(ID_FILE_OPEN_PCFAX) << QByteArray() << 2703;
+        QTest::addRow("restore: truncated backup") << int(ID_FILE_RESTORE) << QByteArray("BACKUP/2") << 3153;
+        QTest::addRow("restore: a PC fax book") << int(ID_FILE_RESTORE) << QByteArray("SAD") << 3153;
+        QTest::addRow("import: wrong header") << int(ID_FILE_IMPORT) << QByteArray("Foo,Bar\r\nA,1\r\n") << 0;
+        QTest::addRow("import: empty") << int(ID_FILE_IMPORT) << QByteArray() << 0;
+        QTest::addRow("import: Latin-1") << int(ID_FILE_IMPORT) << QByteArray("Name,Fax Number\r\nM\xfcller,0123\r\n")
+                                         << 0;
     }
 
     // Each is refused with "Cannot read the file." and leaves the books, history and flags.
@@ -377,10 +384,85 @@ private Q_SLOTS:
         // Opening over the unsaved PC fax book asks first (answered Yes).
         const QList<int> expected = command == ID_FILE_OPEN_PCFAX ? QList<int>{130, 61314} : QList<int>{61314};
         QCOMPARE(p.ui.prompt.ids(), expected);
+        QFETCH(int, reason);
+        if (reason)
+            QCOMPARE(p.ui.prompt.shown.last().detail, QDir::toNativeSeparators(bad) + u": "_s + Str(reason));
         QVERIFY(State::Of(*p.doc) == before);
         QCOMPARE(Names(p.Current(), ADR_AIOFAX), Names(data, ADR_AIOFAX));
         QCOMPARE(Names(p.Current(), ADR_PCFAX), Names(data, ADR_PCFAX));
         QVERIFY(p.views.calls.isEmpty());
+    }
+
+    // Failures keep their message and name the file or the device below it, with the reason
+    // where it is known.
+    void failureDetails_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("reason"); // 0: the detail is the device's name alone
+        QTest::addRow("export to a folder that cannot be written to") << 0 << 61315 << 3151;
+        QTest::addRow("export to a missing folder") << 1 << 61315 << 3152;
+        QTest::addRow("backup to a full disk") << 2 << 61315 << 3150;
+        QTest::addRow("restore of a missing file") << 3 << 61314 << 2705;
+        QTest::addRow("save to a device that went away") << 4 << 61349 << 0;
+        QTest::addRow("start with a device that does not answer") << 5 << 0 << 0;
+    }
+    void failureDetails()
+    {
+        QFETCH(int, failure);
+        QFETCH(int, message);
+        QFETCH(int, reason);
+        const UnwritableFolder locked;
+        SmallTmpfs disk(64 * 1024);
+        SimDevice sim;
+        Program p;
+        if (failure == 5) {
+            // Nothing listens there: the start-up read asks whether to try again (Cancel).
+            p.ui.prompt.answerNext(IDCANCEL);
+            QVERIFY(!p.Start(1));
+            QCOMPARE(p.ui.prompt.shown.size(), 1);
+            QCOMPARE(p.ui.prompt.shown.first().text, Str(147) + u'\n' + Str(148) + u'\n' + Str(149));
+            QCOMPARE(p.ui.prompt.shown.first().detail, FormatStr(2606, {SimDevice::Address(1)}));
+            return;
+        }
+        QVERIFY(sim.Start(1));
+        QVERIFY(p.Start(1));
+        p.Add(ADR_AIOFAX, Fax(1, u"Kept"_s));
+        QString path;
+        switch (failure) {
+        case 0:
+        case 1:
+            if (failure == 0 && !locked.Ok())
+                QSKIP(qPrintable(locked.Reason()));
+            path = failure == 0 ? locked.FilePath(u"book.csv"_s) : file(u"gone/book.csv"_s);
+            p.ui.exportPath = path;
+            p.doc->OnCommand(ID_FILE_EXPORT);
+            break;
+        case 2:
+            if (!disk.Mounted())
+                QSKIP(disk.Reason().c_str());
+            disk.Fill();
+            path = QString::fromStdString(disk.Path("book.sbk"));
+            p.ui.backupSave = path;
+            p.ui.prompt.answerNext(IDNO); // the unsaved entry stays on this PC
+            p.doc->OnCommand(ID_FILE_BACKUP);
+            p.ui.prompt.shown.removeFirst();
+            break;
+        case 3:
+            path = file(u"gone.sbk"_s);
+            p.ui.backupOpen = path;
+            p.doc->OnCommand(ID_FILE_RESTORE);
+            break;
+        default:
+            sim.Stop();
+            p.doc->SaveAll();
+            QVERIFY(p.doc->IsPrinterModified());
+            break;
+        }
+        QCOMPARE(p.ui.prompt.ids(), QList<int>{message});
+        const QString detail =
+            reason ? QDir::toNativeSeparators(path) + u": "_s + Str(reason) : FormatStr(2606, {SimDevice::Address(1)});
+        QCOMPARE(p.ui.prompt.shown.first().detail, detail);
     }
 };
 
