@@ -201,9 +201,9 @@ bool CDocumentUi::RunIpAddressDialog(QString& address)
     return abe::RunIpAddressDialog(&m_userInfo, this, Parent(), address, [](int topic) { abe::OpenHelpTopic(topic); });
 }
 
-void CDocumentUi::RunConnectCaution(bool& suppress)
+void CDocumentUi::RunConnectCaution(const QString& device, bool& suppress)
 {
-    abe::RunConnectCaution(Parent(), suppress);
+    abe::RunConnectCaution(Parent(), device, suppress);
 }
 
 bool CDocumentUi::AskDevicePassword(QString& password)

@@ -56,7 +56,7 @@ public:
 
     bool RunConnectionDialog(abe::ConnectionChoice& choice) override;
     bool RunIpAddressDialog(QString& address) override;
-    void RunConnectCaution(bool& suppress) override;
+    void RunConnectCaution(const QString& device, bool& suppress) override;
 
     bool AskDevicePassword(QString& password) override;
     bool ChooseBackupSavePath(QString& path) override;

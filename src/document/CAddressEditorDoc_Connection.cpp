@@ -147,7 +147,7 @@ quint16 CAddressEditorDoc::ConnectAndRead(CAdrData* data)
         case kResultNotReady:
             if (!(config.messageFlags & ConfigRecord::kSuppressConnectCaution)) {
                 bool suppress = false;
-                m_ui->RunConnectCaution(suppress);
+                m_ui->RunConnectCaution(DeviceDetail(), suppress);
                 if (suppress) {
                     config.messageFlags |= ConfigRecord::kSuppressConnectCaution;
                     m_userInfo.SetConfig(config);

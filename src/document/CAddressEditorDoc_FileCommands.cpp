@@ -358,7 +358,7 @@ void CAddressEditorDoc::OnExport()
 void CAddressEditorDoc::CopyCurrentAfterOfferingSave(CAdrData* out)
 {
     if (m_bPrinterModified &&
-        m_ui->Message(kAskOverwriteDevice, abe::MsgButtons::YesNo, abe::MsgIcon::Question) == abe::IDYES)
+        DeviceMessage(kAskOverwriteDevice, abe::MsgButtons::YesNo, abe::MsgIcon::Question) == abe::IDYES)
         SaveAll();
     m_history.CopyCurrent(out);
 }

@@ -17,6 +17,7 @@
 #include "scansetup/CScanShare.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -76,7 +77,15 @@ void CAddressEditorDoc::ReportUnsavedOnClose(bool onlySaveAsRan)
             reason = 2007;
         reasons << abe::Str(reason);
     }
-    m_ui->Message(2001, abe::MsgButtons::Ok, abe::MsgIcon::Information, {abe::Str(books), reasons.join(u'\n')});
+    // Below the text: which file and which device the unsaved books belong to, where there is one.
+    constexpr int kNamed = 2702; // "%s: %s"
+    QStringList named;
+    if (m_bPcFaxModified && !m_strPcFaxPath.isEmpty())
+        named << abe::FormatStr(kNamed, {abe::Str(61209), QDir::toNativeSeparators(m_strPcFaxPath)});
+    if (m_bPrinterModified && (m_nConnectType == 0 || m_nConnectType == 1))
+        named << abe::FormatStr(kNamed, {abe::Str(61205), DeviceDetail()});
+    m_ui->MessageDetail(2001, named.join(u'\n'), abe::MsgButtons::Ok, abe::MsgIcon::Information,
+                        {abe::Str(books), reasons.join(u'\n')});
 }
 
 quint16 CAddressEditorDoc::RunSaveAsDialog(const CAdrData* data)

@@ -62,9 +62,9 @@ public:
     virtual bool RunConnectionDialog(ConnectionChoice& choice) = 0;
     // "IP Address Settings" alone: `address` in and out.
     virtual bool RunIpAddressDialog(QString& address) = 0;
-    // "Unable to connect to the device" caution; `suppress` is the state of "Do not show this
-    // message again." when the user closed it with OK.
-    virtual void RunConnectCaution(bool& suppress) = 0;
+    // "Unable to connect to the device" caution about `device` (abe::DeviceLabel); `suppress` is
+    // the state of "Do not show this message again." when the user closed it with OK.
+    virtual void RunConnectCaution(const QString& device, bool& suppress) = 0;
 };
 
 } // namespace abe

@@ -95,9 +95,11 @@ public:
         return connection && connection(c);
     }
     bool RunIpAddressDialog(QString&) override { return false; }
-    void RunConnectCaution(bool& suppress) override
+    QString cautionDevice; // the device the last caution named
+    void RunConnectCaution(const QString& device, bool& suppress) override
     {
         dialogs << QStringLiteral("caution");
+        cautionDevice = device;
         suppress = cautionSuppress;
     }
     QStringList devicePasswords; // answers of the password prompt, in order; then cancel

@@ -245,6 +245,7 @@ private Q_SLOTS:
         CAdrData d;
         QCOMPARE(f->doc->ConnectAndRead(&d), quint16(7));
         QCOMPARE(f->ui.dialogs, QStringList{u"caution"_s});
+        QCOMPARE(f->ui.cautionDevice, Str(2607));
         QVERIFY(!f->doc->IsPrinterOnline());
         ConfigRecord c;
         CUserInfo().GetConfig(c);
@@ -365,6 +366,10 @@ private Q_SLOTS:
         QCOMPARE(f->ui.prompt.ids(), messages);
         const QString text = f->ui.prompt.shown.last().text;
         QVERIFY2(text.contains(Str(books)) && text.contains(Str(reason)), qPrintable(text));
+        // Below it, the PC fax book's file or the device the Printer Address Book is on.
+        const QString named = books == 2002 ? Str(61209) + u": "_s + QDir::toNativeSeparators(f->io->defaultPath)
+                                            : Str(61205) + u": "_s + Str(2607);
+        QCOMPARE(f->ui.prompt.shown.last().detail, named);
         QCOMPARE(f->doc->IsPrinterModified(), books != 2002);
         QCOMPARE(f->doc->IsPcFaxModified(), books != 2003);
     }

@@ -406,6 +406,9 @@ private Q_SLOTS:
         QTest::addRow("restore of a missing file") << 3 << 61314 << 2705;
         QTest::addRow("save to a device that went away") << 4 << 61349 << 0;
         QTest::addRow("start with a device that does not answer") << 5 << 0 << 0;
+        QTest::addRow("check for updates when the device went away") << 6 << 0 << 0;
+        // The summary of a close that could not save says which book on which device.
+        QTest::addRow("close when the device went away") << 7 << 2001 << 0;
     }
     void failureDetails()
     {
@@ -453,6 +456,23 @@ private Q_SLOTS:
             p.ui.backupOpen = path;
             p.doc->OnCommand(ID_FILE_RESTORE);
             break;
+        case 6:
+            // The unsaved entry is dropped (Yes); the caution dialog names the silent device.
+            sim.Stop();
+            p.ui.prompt.answerNext(IDYES);
+            p.doc->OnCommand(ID_FILE_UPDATE);
+            QCOMPARE(p.ui.dialogs.filter(u"caution"_s).size(), 1);
+            QCOMPARE(p.ui.cautionDevice, FormatStr(2606, {SimDevice::Address(1)}));
+            return;
+        case 7:
+            sim.Stop();
+            p.ui.prompt.answerNext(IDYES);
+            QCOMPARE(p.doc->QueryCloseDocument(), 0);
+            QCOMPARE(p.ui.prompt.ids(), (QList<int>{61243, 61349, 2001}));
+            p.ui.prompt.shown.removeFirst();
+            p.ui.prompt.shown.removeFirst();
+            QCOMPARE(p.ui.prompt.shown.first().detail, Str(61205) + u": "_s + FormatStr(2606, {SimDevice::Address(1)}));
+            return;
         default:
             sim.Stop();
             p.doc->SaveAll();

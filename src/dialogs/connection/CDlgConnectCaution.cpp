@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-CDlgConnectCaution::CDlgConnectCaution(QWidget* parent)
+CDlgConnectCaution::CDlgConnectCaution(const QString& device, QWidget* parent)
     : QDialog(parent), m_icon(new QLabel(this)), m_chkNoMore(new QCheckBox(abe::DlgStr(kDialogId, 1031), this))
 {
     setWindowTitle(abe::DlgStr(kDialogId, 0));
@@ -23,9 +23,18 @@ CDlgConnectCaution::CDlgConnectCaution(QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(text);
+    if (!device.isEmpty()) {
+        auto* deviceLine = new QLabel(device, this);
+        deviceLine->setObjectName(QStringLiteral("lblDevice"));
+        deviceLine->setTextFormat(Qt::PlainText);
+        deviceLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        texts->addWidget(deviceLine);
+    }
     auto* top = new QHBoxLayout;
     top->addWidget(m_icon, 0, Qt::AlignTop);
-    top->addWidget(text, 1);
+    top->addLayout(texts, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_chkNoMore);

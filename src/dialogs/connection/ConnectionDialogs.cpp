@@ -35,9 +35,9 @@ bool RunIpAddressDialog(CUserInfo* userInfo, IUserPrompt* prompt, QWidget* paren
     return true;
 }
 
-void RunConnectCaution(QWidget* parent, bool& suppress)
+void RunConnectCaution(QWidget* parent, const QString& device, bool& suppress)
 {
-    CDlgConnectCaution dialog(parent);
+    CDlgConnectCaution dialog(device, parent);
     if (dialog.exec() == QDialog::Accepted)
         suppress = dialog.IsSuppressChecked();
 }

@@ -22,7 +22,8 @@ bool RunConnectionDialog(CUserInfo* userInfo, IUserPrompt* prompt, QWidget* pare
 bool RunIpAddressDialog(CUserInfo* userInfo, IUserPrompt* prompt, QWidget* parent, QString& address,
                         const HelpOpener& help = {});
 
-// "Unable to connect to the device"; `suppress` gets the check box's state when closed with OK.
-void RunConnectCaution(QWidget* parent, bool& suppress);
+// "Unable to connect to the device" about `device`; `suppress` gets the check box's state when
+// closed with OK.
+void RunConnectCaution(QWidget* parent, const QString& device, bool& suppress);
 
 } // namespace abe

@@ -2,6 +2,7 @@
 
 #include "discovery/DeviceAddress.h"
 #include "distribution/CDistDeviceList.h"
+#include "document/IDocGateway.h"
 #include "model/UserPrompt.h"
 #include "resources/StringTable.h"
 
@@ -17,6 +18,7 @@ constexpr int kMaxAddressLength = 256;
 constexpr int kInvalidAddress = 522;
 constexpr int kDuplicateAddress = 157;
 constexpr int kAddressLabel = 65535;
+constexpr int kNetwork = 1;
 
 } // namespace
 
@@ -59,16 +61,19 @@ void CDlgDistAddAddress::accept()
         return;
     }
     if (m_list.Contains(text)) {
-        Refuse(kDuplicateAddress);
+        Refuse(kDuplicateAddress, abe::DeviceLabel(kNetwork, text));
         return;
     }
     m_address = text;
     QDialog::accept();
 }
 
-void CDlgDistAddAddress::Refuse(int stringId)
+void CDlgDistAddAddress::Refuse(int stringId, const QString& device)
 {
-    m_prompt->Message(stringId, abe::MsgButtons::Ok, abe::MsgIcon::Information);
+    if (device.isEmpty())
+        m_prompt->Message(stringId, abe::MsgButtons::Ok, abe::MsgIcon::Information);
+    else
+        m_prompt->MessageDetail(stringId, device, abe::MsgButtons::Ok, abe::MsgIcon::Information);
     m_edtAddress->selectAll();
     m_edtAddress->setFocus();
 }

@@ -24,7 +24,8 @@ public:
     void accept() override;
 
 private:
-    void Refuse(int stringId);
+    // `device`: the listed device the address names, shown below the message.
+    void Refuse(int stringId, const QString& device = QString());
 
     const CDistDeviceList& m_list;
     abe::IUserPrompt* m_prompt;

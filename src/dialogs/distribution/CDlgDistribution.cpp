@@ -6,6 +6,8 @@
 #include "dialogs/distribution/CDlgDistAddAddress.h"
 #include "discovery/CDeviceSearchThread.h"
 #include "distribution/CDistListModel.h"
+#include "distribution/DistributionRules.h"
+#include "document/IDocGateway.h"
 #include "model/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "settings/CUserInfo.h"
@@ -23,6 +25,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Strings.
@@ -31,6 +35,12 @@ constexpr int kConfirmSend = 155;
 constexpr int kSentAll = 164;
 constexpr int kSentSome = 165;
 constexpr int kNeedFourDigits = 206;
+constexpr int kDeviceResult = 2702; // "%s: %s"
+constexpr int kMoreDevices = 3200;
+
+// A message box stays on the screen: the rest of a long list is counted, the Status column has it.
+constexpr int kMaxDetailDevices = 10;
+constexpr int kNetwork = 1;
 
 constexpr int kColumnWidths[CDistListModel::kColumnCount] = {150, 100, 100, 100};
 
@@ -304,10 +314,32 @@ void CDlgDistribution::OnSendFinished(const std::vector<CDistDeviceList::SendRes
     QApplication::restoreOverrideCursor();
     const bool allSent = m_model->ApplyResults(results);
     UpdateEnabling();
+    // All sent: the devices written; otherwise the ones that were not, each with its status.
+    const QString detail = ResultsDetail(results, !allSent);
     if (allSent)
-        m_prompt->Message(kSentAll, abe::MsgButtons::Ok, abe::MsgIcon::Information);
+        m_prompt->MessageDetail(kSentAll, detail, abe::MsgButtons::Ok, abe::MsgIcon::Information);
     else
-        m_prompt->Message(kSentSome, abe::MsgButtons::Ok, abe::MsgIcon::Warning);
+        m_prompt->MessageDetail(kSentSome, detail, abe::MsgButtons::Ok, abe::MsgIcon::Warning);
+}
+
+QString CDlgDistribution::ResultsDetail(std::vector<CDistDeviceList::SendResult> results, bool failedOnly) const
+{
+    std::sort(results.begin(), results.end(), [](const auto& a, const auto& b) { return a.row < b.row; });
+    QStringList lines;
+    int more = 0;
+    for (const CDistDeviceList::SendResult& r : results) {
+        if ((failedOnly && r.status == 0) || r.row < 0 || r.row >= m_model->List().Count())
+            continue;
+        if (lines.size() == kMaxDetailDevices) {
+            ++more;
+            continue;
+        }
+        const QString device = abe::DeviceLabel(kNetwork, m_model->List().At(r.row).item.strAddress);
+        lines << abe::FormatStr(kDeviceResult, {device, abe::DistStatusText(qint32(r.status))});
+    }
+    if (more)
+        lines << abe::FormatStr(kMoreDevices, {QString::number(more)});
+    return lines.join(u'\n');
 }
 
 // Other buttons -------------------------------------------------------------------------------

@@ -70,6 +70,8 @@ private:
     void OnApply();
     void OnSend();
     void OnSendFinished(const std::vector<CDistDeviceList::SendResult>& results);
+    // One line per device of the send ("ZP-DN41 at 192.0.2.7: Connection Error"), in row order.
+    QString ResultsDetail(std::vector<CDistDeviceList::SendResult> results, bool failedOnly) const;
     void OnCriteria();
     void OnHeaderClicked(int column);
     void OnSelectionChanged();

@@ -2071,6 +2071,11 @@ Controleer de vrije schijfruimte, of schakel de back-ups voor het opslaan uit in
         <translation>geen back-upbestand van het printeradresboek</translation>
     </message>
     <message>
+        <source>and %d more devices</source>
+        <comment>3200</comment>
+        <translation>en nog %d apparaten</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Kan de scanservicegebruiker niet maken.</translation>

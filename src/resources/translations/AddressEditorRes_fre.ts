@@ -2071,6 +2071,11 @@ Vérifiez l'espace disque libre, ou désactivez les sauvegardes avant enregistre
         <translation>pas un fichier de sauvegarde du carnet d'adresses imprimante</translation>
     </message>
     <message>
+        <source>and %d more devices</source>
+        <comment>3200</comment>
+        <translation>et %d autres appareils</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Impossible de créer l'utilisateur du service de numérisation.</translation>

@@ -2071,6 +2071,11 @@ Prüfen Sie den freien Speicherplatz oder schalten Sie die Sicherungen vor dem S
         <translation>keine Sicherungsdatei des Drucker-Adressbuchs</translation>
     </message>
     <message>
+        <source>and %d more devices</source>
+        <comment>3200</comment>
+        <translation>und %d weitere Geräte</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Der Scan-Dienstbenutzer kann nicht erstellt werden.</translation>

@@ -2071,6 +2071,11 @@ Controllare lo spazio libero su disco, oppure disattivare i backup prima del sal
         <translation>non è un file di backup della rubrica stampante</translation>
     </message>
     <message>
+        <source>and %d more devices</source>
+        <comment>3200</comment>
+        <translation>e altri %d dispositivi</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Impossibile creare l'utente del servizio di scansione.</translation>

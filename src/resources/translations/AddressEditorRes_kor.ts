@@ -2071,6 +2071,11 @@ Check the free disk space, or turn off the backups before saving in Environmenta
         <translation>프린터 주소록 백업 파일이 아닙니다</translation>
     </message>
     <message>
+        <source>and %d more devices</source>
+        <comment>3200</comment>
+        <translation>그 외 장치 %d대</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>스캔 서비스 사용자를 만들 수 없습니다.</translation>

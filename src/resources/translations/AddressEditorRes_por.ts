@@ -2071,6 +2071,11 @@ Verifique o espaço livre em disco ou desative as cópias de segurança antes de
         <translation>não é um ficheiro de cópia de segurança do livro de endereços da impressora</translation>
     </message>
     <message>
+        <source>and %d more devices</source>
+        <comment>3200</comment>
+        <translation>e mais %d dispositivos</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Não é possível criar o utilizador do serviço de digitalização.</translation>

@@ -2071,6 +2071,11 @@ Check the free disk space, or turn off the backups before saving in Environmenta
         <translation>не является файлом резервной копии адресной книги принтера</translation>
     </message>
     <message>
+        <source>and %d more devices</source>
+        <comment>3200</comment>
+        <translation>и ещё устройств: %d</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Не удалось создать пользователя службы сканирования.</translation>

@@ -2071,6 +2071,11 @@ Compruebe el espacio libre en disco o desactive las copias de seguridad antes de
         <translation>no es un archivo de copia de seguridad de la libreta de direcciones de la impresora</translation>
     </message>
     <message>
+        <source>and %d more devices</source>
+        <comment>3200</comment>
+        <translation>y %d dispositivos más</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>No se puede crear el usuario del servicio de escaneo.</translation>

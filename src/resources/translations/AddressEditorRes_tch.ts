@@ -2071,6 +2071,11 @@ Check the free disk space, or turn off the backups before saving in Environmenta
         <translation>不是印表機通訊錄的備份檔案</translation>
     </message>
     <message>
+        <source>and %d more devices</source>
+        <comment>3200</comment>
+        <translation>及其他 %d 台裝置</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>無法建立掃描服務使用者。</translation>

@@ -2071,6 +2071,11 @@ Boş disk alanını denetleyin veya Ortam Ayarlarında kaydetmeden önce yedekle
         <translation>Yazıcı Adres Defteri yedek dosyası değil</translation>
     </message>
     <message>
+        <source>and %d more devices</source>
+        <comment>3200</comment>
+        <translation>ve %d cihaz daha</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Tarama Hizmeti Kullanıcısı oluşturulamıyor.</translation>

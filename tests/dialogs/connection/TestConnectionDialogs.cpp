@@ -322,9 +322,12 @@ void TestConnectionDialogs::connectionTypeOfflineAndPreselection()
 
 void TestConnectionDialogs::cautionSuppression()
 {
-    CDlgConnectCaution dlg;
+    CDlgConnectCaution dlg(u"ZP-DN41 at 127.0.0.7"_s);
     QCOMPARE(dlg.windowTitle(), u"Unable to connect to the device"_s);
     QVERIFY(dlg.findChild<QLabel*>(u"lblText"_s)->text().startsWith(u"Unable to retrieve address data"_s));
+    // The device it is about, below the text; none named, no line.
+    QCOMPARE(dlg.findChild<QLabel*>(u"lblDevice"_s)->text(), u"ZP-DN41 at 127.0.0.7"_s);
+    QVERIFY(!CDlgConnectCaution().findChild<QLabel*>(u"lblDevice"_s));
     QVERIFY(!dlg.IsSuppressChecked());
     dlg.findChild<QCheckBox*>(u"chkDoNotShow"_s)->setChecked(true);
     QVERIFY(dlg.IsSuppressChecked());
@@ -372,7 +375,7 @@ void TestConnectionDialogs::runDialogsForTheDocument()
         dlg->findChild<QCheckBox*>(u"chkDoNotShow"_s)->setChecked(true);
         dlg->accept();
     });
-    abe::RunConnectCaution(nullptr, suppress);
+    abe::RunConnectCaution(nullptr, u"ZP-DN41 on the USB cable"_s, suppress);
     QVERIFY(suppress);
 }
 

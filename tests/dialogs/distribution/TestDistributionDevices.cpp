@@ -14,6 +14,7 @@
 #include "document/CAdrIoGateway.h"
 #include "document/CDeviceBackupStore.h"
 #include "document/CommandIds.h"
+#include "document/IDocGateway.h"
 #include "gateway/AdrIoCodes.h"
 #include "gateway/CAdrInputOutput.h"
 #include "model/CAdrData.h"
@@ -171,8 +172,7 @@ void TestDistributionDevices::Send(int expectedCount)
 std::unique_ptr<CDlgDistribution> TestDistributionDevices::GuardedDialog(CAdrInputOutput& io, const CAdrData& data,
                                                                          const QStringList& addresses)
 {
-    auto dlg =
-        std::make_unique<CDlgDistribution>(data, CDistributionSender::GatewayWriter(io), &m_userInfo, &m_prompt);
+    auto dlg = std::make_unique<CDlgDistribution>(data, CDistributionSender::GatewayWriter(io), &m_userInfo, &m_prompt);
     dlg->SetSendGuard(CDistributionSender::BackupGuard(CDeviceBackupStore::kDefaultKeep));
     auto* model = qobject_cast<CDistListModel*>(dlg->findChild<QTreeView*>(u"lstDevices"_s)->model());
     for (const QString& address : addresses)
@@ -241,6 +241,11 @@ void TestDistributionDevices::searchSendAndResend()
         QCOMPARE(m_sim6.Count(u"Fax"_s), 3);
     }
     QCOMPARE(m_prompt.ids().last(), 165);
+    // The message names the devices that did not take the book, with the reason.
+    const QString failed = m_prompt.shown.last().detail;
+    QVERIFY2(failed.contains(abe::DeviceLabel(1, c) + u": "_s + abe::Str(159)), qPrintable(failed));
+    QVERIFY2(failed.contains(abe::DeviceLabel(1, unreachable) + u": "_s + abe::Str(162)), qPrintable(failed));
+    QVERIFY2(!failed.contains(a + u':') && !failed.contains(b + u':'), qPrintable(failed));
     QCOMPARE(m_simA.Count(u"Fax"_s), 3);
     QCOMPARE(m_simA.Count(u"EMail"_s), 1);
     QCOMPARE(m_simB.Count(u"Fax"_s), 3);
@@ -326,6 +331,10 @@ void TestDistributionDevices::commandSendsUnsavedData()
     QVERIFY(doc.OnCommand(abe::ID_FILE_DISTRIBUTE));
     QVERIFY(ran);
     QCOMPARE(ui.prompt.ids().mid(ui.prompt.ids().size() - 3), (QList<int>{117, 155, 164}));
+    // The question names the editor's device; the outcome names the one written.
+    const auto& shown = ui.prompt.shown;
+    QCOMPARE(shown.at(shown.size() - 3).detail, abe::DeviceLabel(1, m_simA.address()));
+    QCOMPARE(shown.last().detail, abe::DeviceLabel(1, m_simB.address()) + u": "_s + abe::Str(158));
     // B got the data on the PC; A keeps its own until it is saved.
     QCOMPARE(m_simB.Count(u"Fax"_s), onA + 1);
     QCOMPARE(m_simA.Count(u"Fax"_s), onA);

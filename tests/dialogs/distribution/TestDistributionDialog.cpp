@@ -6,6 +6,7 @@
 #include "dialogs/distribution/CDlgDistAddAddress.h"
 #include "dialogs/distribution/CDlgDistribution.h"
 #include "distribution/CDistListModel.h"
+#include "document/IDocGateway.h"
 #include "model/CAdrData.h"
 #include "settings/CUserInfo.h"
 
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void tickLimitShowsMessage();
     void sendShowsStatusPerDevice();
     void sendAnsweredNo();
+    void longResultListIsCounted();
     void closeWaitsForSend();
     void sortByHeader();
 
@@ -139,6 +141,7 @@ void TestDistributionDialog::addAddress_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("message"); // 0: none
     QTest::addColumn<bool>("closes");
+    // A listed address is refused naming the device it is: "ZP-DN41 at 10.0.0.1".
     QTest::addRow("empty adds nothing") << QString() << 0 << true;
     QTest::addRow("ipv4") << u"192.168.1.20"_s << 0 << true;
     QTest::addRow("ipv6 with zone") << u"fe80::1%3"_s << 0 << true;
@@ -166,6 +169,8 @@ void TestDistributionDialog::addAddress()
     edit->setText(text);
     dlg.accept();
     QCOMPARE(m_prompt.ids(), message ? QList<int>{message} : QList<int>{});
+    if (message)
+        QCOMPARE(m_prompt.shown.first().detail, message == 157 ? abe::DeviceLabel(1, u"10.0.0.1"_s) : QString());
     QCOMPARE(dlg.result() == QDialog::Accepted, closes);
     QCOMPARE(dlg.isVisible(), !closes);
     if (closes)
@@ -287,6 +292,11 @@ void TestDistributionDialog::sendShowsStatusPerDevice()
     QVERIFY(!Model()->List().At(0).checked);
     QVERIFY(Model()->List().At(1).checked && Model()->List().At(2).checked);
     QCOMPARE(m_prompt.ids().last(), 165);
+    // Below it, the devices that were not written, each with its status.
+    const auto line = [](const QString& address, int status) -> QString {
+        return abe::DeviceLabel(1, address) + u": "_s + abe::Str(status);
+    };
+    QCOMPARE(m_prompt.shown.last().detail, line(u"fe80::5"_s, 159) + u'\n' + line(u"10.0.0.3"_s, 162));
 
     // The second send goes only to the devices that failed.
     m_write.answers.clear();
@@ -295,8 +305,29 @@ void TestDistributionDialog::sendShowsStatusPerDevice()
     QTRY_VERIFY(!m_dlg->IsSending());
     QCOMPARE(m_write.writes.at(1), (QList<QByteArray>{"[fe80::5]", "10.0.0.3"}));
     QCOMPARE(m_prompt.ids().last(), 164);
+    QCOMPARE(m_prompt.shown.last().detail, line(u"fe80::5"_s, 158) + u'\n' + line(u"10.0.0.3"_s, 158));
     QCOMPARE(status(1), abe::Str(158));
     QVERIFY(!Child<QPushButton>(u"btnSend"_s)->isEnabled());
+}
+
+// The message box stays on the screen: past ten devices the rest is a count.
+void TestDistributionDialog::longResultListIsCounted()
+{
+    QList<int> rows;
+    for (int i = 1; i <= 13; ++i) {
+        rows.append(Model()->AddManual(u"10.0.1.%1"_s.arg(i)));
+        m_write.answers.insert(u"10.0.1.%1"_s.arg(i).toLatin1(), i == 2 ? 0u : 0x22010002u);
+    }
+    Model()->ApplySettings(rows, QString(), true);
+    m_prompt.answerNext(abe::IDYES);
+    Child<QPushButton>(u"btnSend"_s)->click();
+    QTRY_VERIFY(!m_dlg->IsSending());
+    QCOMPARE(m_prompt.ids().last(), 165);
+    const QStringList lines = m_prompt.shown.last().detail.split(u'\n');
+    QCOMPARE(lines.size(), 11);
+    QCOMPARE(lines.first(), abe::DeviceLabel(1, u"10.0.1.1"_s) + u": "_s + abe::Str(162));
+    QCOMPARE(lines.at(1), abe::DeviceLabel(1, u"10.0.1.3"_s) + u": "_s + abe::Str(162)); // .2 was written
+    QCOMPARE(lines.last(), abe::FormatStr(3200, {u"2"_s}));
 }
 
 void TestDistributionDialog::sendAnsweredNo()
