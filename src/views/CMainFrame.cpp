@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
@@ -39,6 +40,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <memory>
 
 using namespace abe;
 
@@ -697,6 +699,13 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
             if (id == ID_EDIT_UNDO || id == ID_EDIT_REDO)
                 UpdateHistoryText(id);
             QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToolTipText(id), button);
+            return true;
+        }
+    } else if (event->type() == QEvent::ContextMenu) {
+        // A greyed button swallows the right-click that would reach the bar; its menu belongs there too.
+        if (auto* button = qobject_cast<QToolButton*>(watched); button && !button->isEnabled()) {
+            const std::unique_ptr<QMenu> menu(createPopupMenu());
+            menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }
     }

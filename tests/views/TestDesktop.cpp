@@ -509,10 +509,20 @@ private Q_SLOTS:
     }
 
     // The bars' own context menu keeps View > Toolbar in step; the status bar is remembered.
+    // A greyed button shows it as well.
+    void barsContextMenu_data()
+    {
+        QTest::addColumn<bool>("greyed");
+        QTest::newRow("on a button") << false;
+        QTest::newRow("on a greyed button") << true;
+    }
     void barsContextMenu()
     {
+        QFETCH(bool, greyed);
+        if (greyed)
+            h->doc.disabled = {ID_EDIT_COPY};
         CMainFrame& frame = OpenActive();
-        const auto useMenu = [&frame](int id) {
+        const auto useMenu = [&frame, greyed](int id) {
             bool done = false;
             OnNextWindow([id, &done](QWidget* w) {
                 auto* menu = qobject_cast<QMenu*>(w);
@@ -527,6 +537,7 @@ private Q_SLOTS:
                 return true;
             });
             QWidget* button = frame.StandardBar()->widgetForAction(frame.Action(ID_EDIT_COPY));
+            QCOMPARE(button->isEnabled(), !greyed);
             RightClick(button, button->rect().center());
             QTRY_VERIFY(done);
         };
