@@ -183,7 +183,7 @@ void CAddressEditorDoc::SaveConnectionSettings()
 
 void CAddressEditorDoc::OnConnectAnotherDevice()
 {
-    if (m_bPrinterModified && m_ui->Message(61286, abe::MsgButtons::YesNo, abe::MsgIcon::Question) != abe::IDYES)
+    if (m_bPrinterModified && DeviceMessage(61286, abe::MsgButtons::YesNo, abe::MsgIcon::Question) != abe::IDYES)
         return;
     CAdrData w;
     m_history.CopyCurrent(&w);

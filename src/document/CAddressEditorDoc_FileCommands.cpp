@@ -414,7 +414,7 @@ void CAddressEditorDoc::OnRestore()
 
 void CAddressEditorDoc::OnCheckForUpdate()
 {
-    if (m_bPrinterModified && m_ui->Message(kAskReload, abe::MsgButtons::YesNo, abe::MsgIcon::Question) != abe::IDYES)
+    if (m_bPrinterModified && DeviceMessage(kAskReload, abe::MsgButtons::YesNo, abe::MsgIcon::Question) != abe::IDYES)
         return;
 
     CAdrData w;

@@ -461,6 +461,9 @@ private Q_SLOTS:
             sim.Stop();
             p.ui.prompt.answerNext(IDYES);
             p.doc->OnCommand(ID_FILE_UPDATE);
+            // The question names the device whose changes it drops.
+            QCOMPARE(p.ui.prompt.ids(), QList<int>{61286});
+            QCOMPARE(p.ui.prompt.shown.first().detail, FormatStr(2606, {SimDevice::Address(1)}));
             QCOMPARE(p.ui.dialogs.filter(u"caution"_s).size(), 1);
             QCOMPARE(p.ui.cautionDevice, FormatStr(2606, {SimDevice::Address(1)}));
             return;
