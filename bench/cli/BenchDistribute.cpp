@@ -11,6 +11,7 @@
 #include "cli/CliBackups.h"
 #include "common/SimDevice.h"
 #include "document/CDeviceBackupStore.h"
+#include "gateway/AllocatorTuning.h"
 #include "model/CAdrData.h"
 #include "model/CAdrGroupAioEmail.h"
 #include "model/CAdrGroupAioFax.h"
@@ -228,6 +229,7 @@ double CommandMs(Fleet& fleet, int devices, int& generation, const QTemporaryDir
 
 int main(int argc, char** argv)
 {
+    abe::KeepFreedMemoryForReuse(); // as abe-cli does
     QCoreApplication app(argc, argv);
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     qputenv("ABE_BIN_DIR", QCoreApplication::applicationDirPath().toLocal8Bit());
