@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -97,16 +98,35 @@ bool CDeviceBackupStore::PrepareFolder()
     return true;
 }
 
-QString CDeviceBackupStore::NewPath(const QString& key, const QDateTime& when, const QSet<QString>* taken) const
+namespace {
+
+// Names handed out in this process and not written yet. Stores on several threads (one per
+// device being read) may back up the same device within one millisecond; the file system
+// shows neither name until its file is renamed into place.
+std::mutex g_namesMutex;
+QSet<QString> g_namesInUse;
+
+} // namespace
+
+QString CDeviceBackupStore::NewPath(const QString& key, const QDateTime& when) const
 {
-    // Two backups within one millisecond take the next free one.
+    // Two backups within one millisecond: the later one takes the next free millisecond.
     QDateTime t = when.toUTC();
+    const std::lock_guard lock(g_namesMutex);
     for (;;) {
         const QString path = m_folder + u'/' + key + kSeparator + t.toString(kTimeFormat) + kSuffix;
-        if ((!taken || !taken->contains(path)) && !QFileInfo::exists(path))
+        if (!g_namesInUse.contains(path) && !QFileInfo::exists(path)) {
+            g_namesInUse.insert(path);
             return path;
+        }
         t = t.addMSecs(1);
     }
+}
+
+void CDeviceBackupStore::ReleasePath(const QString& path)
+{
+    const std::lock_guard lock(g_namesMutex);
+    g_namesInUse.remove(path);
 }
 
 quint16 CDeviceBackupStore::Save(int connection, const QString& address, const CAdrData& book, QString* path,
@@ -135,7 +155,9 @@ quint16 CDeviceBackupStore::Save(int connection, const QString& address, ABIF_DA
     if (!PrepareFolder())
         return IO_E_WRITE;
     const QString file = NewPath(DeviceKey(connection, address), when);
-    if (const quint16 rc = CAdrInputOutput::WriteBackupFile(file, book); rc != IO_OK) {
+    const quint16 rc = CAdrInputOutput::WriteBackupFile(file, book);
+    ReleasePath(file);
+    if (rc != IO_OK) {
         m_error = u"Cannot write the backup file %1"_s.arg(file);
         return rc;
     }
@@ -191,19 +213,17 @@ quint16 CDeviceBackupBatch::Save(int connection, const QString& address, ABIF_DA
 {
     if (!book)
         return IO_E_ARGUMENT;
-    QString file;
     {
         const std::lock_guard lock(m_mutex);
         if (!m_folderReady && !m_store.PrepareFolder())
             return IO_E_WRITE;
         m_folderReady = true;
-        // Reserved until written, so one device listed twice gets two names.
-        file = m_store.NewPath(CDeviceBackupStore::DeviceKey(connection, address), when, &m_taken);
-        m_taken.insert(file);
     }
+    // Reserved until written, so one device listed twice gets two names.
+    const QString file = m_store.NewPath(CDeviceBackupStore::DeviceKey(connection, address), when);
     const quint16 rc = CAdrInputOutput::WriteBackupFile(file, book, false);
+    CDeviceBackupStore::ReleasePath(file);
     const std::lock_guard lock(m_mutex);
-    m_taken.remove(file);
     if (rc != IO_OK)
         return rc;
     m_pending.push_back({file, connection, address});

@@ -13,6 +13,11 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include <algorithm>
+#include <latch>
+#include <thread>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -160,6 +165,35 @@ private Q_SLOTS:
         QCOMPARE(back.GetAioFax(7, &fax), ADR_GET_OK);
         QCOMPARE(fax.GetName(), u"New"_s);
         QVERIFY(batch.Commit().isEmpty()); // nothing pending any more
+    }
+
+    // Devices are backed up on threads of their own, each with its own store: one device saved
+    // on many threads within the same millisecond keeps every backup under a name of its own.
+    void concurrentSavesGetNamesOfTheirOwn()
+    {
+        QTemporaryDir tmp;
+        constexpr int kThreads = 8;
+        CAbifHandle held = CAbifHandle::Create();
+        QCOMPARE(CAdrConvert::WritePrinterBook(Book(u"Held"_s), held.Get()), IO_OK);
+        CDeviceBackupBatch batch(tmp.path());
+        std::latch start(kThreads);
+        std::vector<QString> paths(kThreads);
+        std::vector<quint16> results(kThreads, IO_E_WRITE);
+        {
+            std::vector<std::jthread> threads;
+            for (int i = 0; i < kThreads; ++i)
+                threads.emplace_back([&, i] {
+                    start.arrive_and_wait();
+                    if (i % 2)
+                        results[size_t(i)] = batch.Save(1, u"10.0.0.1"_s, held.Get(), &paths[size_t(i)], kT0);
+                    else
+                        results[size_t(i)] =
+                            CDeviceBackupStore(tmp.path()).Save(1, u"10.0.0.1"_s, held.Get(), &paths[size_t(i)], kT0);
+                });
+        }
+        QCOMPARE(std::count(results.begin(), results.end(), IO_OK), kThreads);
+        QCOMPARE(QSet<QString>(paths.begin(), paths.end()).size(), kThreads);
+        QCOMPARE(CDeviceBackupStore(tmp.path()).List(1, u"10.0.0.1"_s).size(), kThreads);
     }
 
     void foreignFilesAreNotListed()
