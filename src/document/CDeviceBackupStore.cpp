@@ -28,24 +28,55 @@ const QString kSuffix = u".sbk"_s;
 const QString kTimeFormat = u"yyyyMMdd'T'HHmmsszzz"_s;
 constexpr QChar kSeparator = u'@';
 
-// Splits "<device>@<time>.sbk"; false for any other name.
-bool ParseName(const QString& name, CDeviceBackupStore::Entry& entry)
+// The value of a run of decimal digits; -1 for anything else.
+int Digits(QStringView s)
+{
+    int v = 0;
+    for (const QChar c : s) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return v;
+}
+
+// "yyyyMMddTHHmmsszzz" as a UTC time. Read digit by digit: a folder of a thousand backups is
+// listed after every distribution, and the stamp must not pass through the local time zone.
+bool ParseStamp(QStringView stamp, QDateTime* time)
+{
+    if (stamp.size() != 18 || stamp.at(8) != u'T')
+        return false;
+    const int y = Digits(stamp.sliced(0, 4)), mon = Digits(stamp.sliced(4, 2)), d = Digits(stamp.sliced(6, 2));
+    const int h = Digits(stamp.sliced(9, 2)), m = Digits(stamp.sliced(11, 2)), sec = Digits(stamp.sliced(13, 2)),
+              ms = Digits(stamp.sliced(15, 3));
+    if (y < 0 || !QDate::isValid(y, mon, d) || !QTime::isValid(h, m, sec, ms))
+        return false;
+    if (time)
+        *time = QDateTime(QDate(y, mon, d), QTime(h, m, sec, ms), Qt::UTC);
+    return true;
+}
+
+// Splits "<device>@<time>.sbk" into the device key and the stamp; false for any other name.
+bool SplitName(const QString& name, QStringView& key, QStringView& stamp)
 {
     if (!name.endsWith(kSuffix))
         return false;
     const qsizetype at = name.lastIndexOf(kSeparator);
     if (at <= 0)
         return false;
-    const QString key = name.left(at);
-    const QString stamp = name.mid(at + 1, name.size() - at - 1 - kSuffix.size());
-    // Parsed field by field: the stamp is UTC and must not pass through the local time zone.
-    if (stamp.size() != 18 || stamp.at(8) != u'T')
+    key = QStringView(name).first(at);
+    stamp = QStringView(name).sliced(at + 1, name.size() - at - 1 - kSuffix.size());
+    return true;
+}
+
+// Splits "<device>@<time>.sbk"; false for any other name.
+bool ParseName(const QString& name, CDeviceBackupStore::Entry& entry)
+{
+    QStringView keyView, stamp;
+    QDateTime time;
+    if (!SplitName(name, keyView, stamp) || !ParseStamp(stamp, &time))
         return false;
-    const QDate date = QDate::fromString(stamp.left(8), u"yyyyMMdd"_s);
-    const QTime clock = QTime::fromString(stamp.mid(9), u"HHmmsszzz"_s);
-    if (!date.isValid() || !clock.isValid())
-        return false;
-    const QDateTime time(date, clock, Qt::UTC);
+    const QString key = keyView.toString();
     if (key == kUsbKey) {
         entry.connection = 0;
         entry.address.clear();
@@ -263,12 +294,22 @@ void CDeviceBackupBatch::Prune()
     const std::lock_guard lock(m_mutex);
     if (m_durable.isEmpty())
         return;
-    // One listing for the whole batch.
-    QHash<QString, int> kept;
-    for (const CDeviceBackupStore::Entry& e : m_store.List()) {
-        const QString key = CDeviceBackupStore::DeviceKey(e.connection, e.address);
-        if (m_durable.contains(key) && ++kept[key] > m_store.Keep())
-            QFile::remove(e.path);
+    // One listing for the whole batch, by name only: within one device the fixed-width stamps
+    // sort as their times do.
+    QHash<QString, QStringList> names;
+    const QDir dir(m_store.Folder());
+    for (const QString& name : dir.entryList(QStringList{u'*' + kSuffix}, QDir::Files, QDir::Unsorted)) {
+        QStringView key, stamp;
+        if (!SplitName(name, key, stamp) || !ParseStamp(stamp, nullptr))
+            continue;
+        const QString device = key.toString();
+        if (m_durable.contains(device))
+            names[device].append(name);
+    }
+    for (QStringList& list : names) {
+        std::sort(list.begin(), list.end(), std::greater<>());
+        for (qsizetype i = m_store.Keep(); i < list.size(); ++i)
+            QFile::remove(dir.filePath(list.at(i)));
     }
     m_durable.clear();
 }
