@@ -3,7 +3,7 @@
 // (the simulator's `slow` switch) or at once. Every round sends a book the devices do not hold
 // yet, so every device is read, backed up and written, as `abe-cli distribute` does.
 //
-//   bench-cli-distribute            every variant, latency 10 ms and 0 ms
+//   bench-cli-distribute            every variant, latency 10 ms, 50 ms and 0 ms
 //   bench-cli-distribute VARIANT    engine (backups into one store that grows), fresh (an empty
 //                                   store each round), nobackup, command (abe-cli as a process)
 #include "cli/CBookFiles.h"
@@ -11,6 +11,7 @@
 #include "cli/CliBackups.h"
 #include "common/SimDevice.h"
 #include "document/CDeviceBackupStore.h"
+#include "gateway/AllocatorTuning.h"
 #include "model/CAdrData.h"
 #include "model/CAdrGroupAioEmail.h"
 #include "model/CAdrGroupAioFax.h"
@@ -19,8 +20,8 @@
 #include "model/CAdrMemberAioServer.h"
 
 #include <QCoreApplication>
-#include <QList>
 #include <QFile>
+#include <QList>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -228,6 +229,7 @@ double CommandMs(Fleet& fleet, int devices, int& generation, const QTemporaryDir
 
 int main(int argc, char** argv)
 {
+    abe::KeepFreedMemoryForReuse(); // as abe-cli does
     QCoreApplication app(argc, argv);
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     qputenv("ABE_BIN_DIR", QCoreApplication::applicationDirPath().toLocal8Bit());
@@ -241,7 +243,7 @@ int main(int argc, char** argv)
     int generation = 0;
     std::printf("%-8s %-8s %10s %10s %8s %12s %10s %10s\n", "what", "latency", "1 device", "100", "ratio",
                 "prune after", "cpu self", "cpu sims");
-    for (const int latency : {10, 0}) {
+    for (const int latency : {10, 50, 0}) {
         fleet.SetLatency(latency);
         for (const QString& what : {u"engine"_s, u"fresh"_s, u"nobackup"_s, u"command"_s}) {
             if (!only.isEmpty() && only != what)

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <time.h>
-#include <thread>
 #include <unistd.h>
 
 namespace safefile {
@@ -311,12 +311,27 @@ bool SyncFiles(const std::vector<std::string>& paths, std::vector<bool>& durable
         }
     };
     {
-        std::vector<std::thread> syncers;
-        for (size_t t = 1; t < std::min(kSyncers, paths.size()); ++t)
-            syncers.emplace_back(work);
+        // Small stacks: sixteen default 8 MB stacks are more than glibc keeps for reuse, and
+        // unmapping the rest after every batch flushes the TLBs of every core.
+        std::vector<pthread_t> syncers;
+        pthread_attr_t attr;
+        if (pthread_attr_init(&attr) == 0) {
+            pthread_attr_setstacksize(&attr, 64 * 1024);
+            const auto run = [](void* job) -> void* {
+                (*static_cast<decltype(work)*>(job))();
+                return nullptr;
+            };
+            for (size_t t = 1; t < std::min(kSyncers, paths.size()); ++t) {
+                pthread_t thread{};
+                if (pthread_create(&thread, &attr, run, const_cast<void*>(static_cast<const void*>(&work))) != 0)
+                    break; // the threads that did start, and this one, share the work
+                syncers.push_back(thread);
+            }
+            pthread_attr_destroy(&attr);
+        }
         work();
-        for (std::thread& t : syncers)
-            t.join();
+        for (const pthread_t t : syncers)
+            pthread_join(t, nullptr);
     }
     durable.assign(done.begin(), done.end());
     return std::find(done.begin(), done.end(), 0) == done.end();

@@ -3,14 +3,17 @@
 #include "distribution/DistributionRules.h"
 #include "document/CDeviceBackupStore.h"
 #include "gateway/AdrIoCodes.h"
+#include "gateway/AllocatorTuning.h"
 #include "gateway/CAdrInputOutput.h"
 #include "model/CAdrData.h"
 
+#include <QHash>
 #include <QMetaObject>
 
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -27,7 +30,7 @@ std::vector<quint32> RunGuard(const CDistributionSender::Guard& guard,
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t i = next++; i < items.size(); i = next++)
-            out[i] = guard(items[i]);
+            out[i] = guard.check(items[i]);
     };
     std::vector<std::jthread> pool;
     try {
@@ -61,7 +64,24 @@ CDistributionSender::Writer CDistributionSender::GatewayWriter(CAdrInputOutput& 
 
 CDistributionSender::Guard CDistributionSender::BackupGuard(int keep, const QString& folder)
 {
-    return [keep, folder](const CDistDeviceList::SendItem& item) -> quint32 {
+    // The backups of one send; the folder is looked up when the send starts.
+    struct Batch
+    {
+        std::mutex mutex;
+        std::unique_ptr<CDeviceBackupBatch> batch;
+        QHash<int, QString> files; // row: its backup file
+
+        CDeviceBackupBatch& Get(int keep, const QString& folder)
+        {
+            const std::lock_guard lock(mutex);
+            if (!batch)
+                batch = std::make_unique<CDeviceBackupBatch>(folder, keep);
+            return *batch;
+        }
+    };
+    auto state = std::make_shared<Batch>();
+    Guard guard;
+    guard.check = [keep, folder, state](const CDistDeviceList::SendItem& item) -> quint32 {
         const QString address = QString::fromUtf8(item.address);
         // A gateway of its own per device: the reads run side by side. A device password is
         // asked through the library's registered prompt.
@@ -75,12 +95,38 @@ CDistributionSender::Guard CDistributionSender::BackupGuard(int keep, const QStr
             return ABIF_E_CONNECTION;
         if (read != IO_OK || !io.DeviceHandle())
             return abe::kDistStatusNotRead;
-        // One store per device: the devices are backed up from several threads at once.
-        CDeviceBackupStore store(folder, keep);
-        if (store.Save(ABIF_CONNECT_NETWORK, address, io.DeviceHandle()) != IO_OK)
+        QString file;
+        if (state->Get(keep, folder).Save(ABIF_CONNECT_NETWORK, address, io.DeviceHandle(), &file) != IO_OK)
             return abe::kDistStatusNoBackup;
+        const std::lock_guard lock(state->mutex);
+        state->files.insert(item.row, file);
         return 0;
     };
+    // No device is written before its backup is on disk.
+    guard.beforeWrite = [state] {
+        std::vector<CDistDeviceList::SendResult> stopped;
+        const std::lock_guard lock(state->mutex);
+        if (!state->batch)
+            return stopped;
+        const QStringList lost = state->batch->Commit();
+        for (auto it = state->files.cbegin(); it != state->files.cend(); ++it) {
+            if (lost.contains(it.value()))
+                stopped.push_back({it.key(), abe::kDistStatusNoBackup});
+        }
+        state->files.clear();
+        return stopped;
+    };
+    guard.afterWrite = [state] {
+        std::unique_ptr<CDeviceBackupBatch> batch;
+        {
+            const std::lock_guard lock(state->mutex);
+            batch.swap(state->batch);
+            state->files.clear();
+        }
+        if (batch)
+            batch->Prune();
+    };
+    return guard;
 }
 
 std::vector<AbifDeviceItem> CDistributionSender::MakeDeviceItems(const std::vector<CDistDeviceList::SendItem>& items)
@@ -114,7 +160,15 @@ bool CDistributionSender::Start(const CAdrData& data, std::vector<CDistDeviceLis
             results.reserve(sendItems->size());
             std::vector<CDistDeviceList::SendItem> toWrite;
             if (guard) {
-                const std::vector<quint32> stopped = RunGuard(guard, *sendItems);
+                std::vector<quint32> stopped = RunGuard(guard, *sendItems);
+                if (guard.beforeWrite) {
+                    for (const CDistDeviceList::SendResult& late : guard.beforeWrite()) {
+                        for (size_t i = 0; i < sendItems->size(); ++i) {
+                            if ((*sendItems)[i].row == late.row && !stopped[i])
+                                stopped[i] = quint32(late.status);
+                        }
+                    }
+                }
                 for (size_t i = 0; i < sendItems->size(); ++i) {
                     if (stopped[i])
                         results.push_back({(*sendItems)[i].row, stopped[i]});
@@ -130,6 +184,11 @@ bool CDistributionSender::Start(const CAdrData& data, std::vector<CDistDeviceLis
                 for (const AbifDeviceItem& d : deviceItems)
                     results.push_back({int(d.index), d.status});
             }
+            if (guard.afterWrite)
+                guard.afterWrite();
+            // The reads and the write keep their memory for reuse while they run (see main);
+            // the program goes on running.
+            abe::ReleaseFreeMemory();
             // Dropped when the sender is gone by then.
             QMetaObject::invokeMethod(
                 this, [this, results = std::move(results)]() mutable { OnWorkerDone(std::move(results)); },

@@ -25,9 +25,19 @@ public:
     // The write itself: the data, the items and their count, as CAdrInputOutput::WriteDevices.
     using Writer = std::function<quint16(const CAdrData& data, AbifDeviceItem* items, quint16 count)>;
 
-    // Called for every item before the write, from worker threads (several items at once): 0
-    // lets the item be written; any other status leaves it out and becomes its result.
-    using Guard = std::function<quint32(const CDistDeviceList::SendItem& item)>;
+    struct Guard
+    {
+        // Called for every item before the write, from worker threads (several items at once):
+        // 0 lets the item be written; any other status leaves it out and becomes its result.
+        std::function<quint32(const CDistDeviceList::SendItem& item)> check;
+        // Called once every item was checked, before the first is written: items that passed
+        // the check but must not be written after all, as their row and status.
+        std::function<std::vector<CDistDeviceList::SendResult>()> beforeWrite;
+        // Called after the write.
+        std::function<void()> afterWrite;
+
+        explicit operator bool() const { return bool(check); }
+    };
 
     explicit CDistributionSender(Writer writer, QObject* parent = nullptr);
     ~CDistributionSender() override;
@@ -37,9 +47,12 @@ public:
     // The gateway's write. The gateway must not be used elsewhere while a write runs.
     static Writer GatewayWriter(CAdrInputOutput& io);
 
-    // Reads each device and keeps its book in a CDeviceBackupStore (`folder` empty: its own
-    // folder, keeping `keep` per device). A device that does not answer is not written
-    // ("Connection Error"); one that answers but cannot be read or backed up is not written either.
+    // Reads each device and keeps its book in the device backup store (`folder` empty: its own
+    // folder, keeping `keep` per device). The backups of a send are taken as one batch, made
+    // durable together before the first device is written; older ones are dropped after the
+    // write. A device that does not answer is not written ("Connection Error"); one that
+    // answers but cannot be read or backed up, or whose backup did not reach the disk, is not
+    // written either.
     static Guard BackupGuard(int keep, const QString& folder = QString());
 
     // Applies to the writes started afterwards; none: every item is written.

@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -27,24 +28,55 @@ const QString kSuffix = u".sbk"_s;
 const QString kTimeFormat = u"yyyyMMdd'T'HHmmsszzz"_s;
 constexpr QChar kSeparator = u'@';
 
-// Splits "<device>@<time>.sbk"; false for any other name.
-bool ParseName(const QString& name, CDeviceBackupStore::Entry& entry)
+// The value of a run of decimal digits; -1 for anything else.
+int Digits(QStringView s)
+{
+    int v = 0;
+    for (const QChar c : s) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return v;
+}
+
+// "yyyyMMddTHHmmsszzz" as a UTC time. Read digit by digit: a folder of a thousand backups is
+// listed after every distribution, and the stamp must not pass through the local time zone.
+bool ParseStamp(QStringView stamp, QDateTime* time)
+{
+    if (stamp.size() != 18 || stamp.at(8) != u'T')
+        return false;
+    const int y = Digits(stamp.sliced(0, 4)), mon = Digits(stamp.sliced(4, 2)), d = Digits(stamp.sliced(6, 2));
+    const int h = Digits(stamp.sliced(9, 2)), m = Digits(stamp.sliced(11, 2)), sec = Digits(stamp.sliced(13, 2)),
+              ms = Digits(stamp.sliced(15, 3));
+    if (y < 0 || !QDate::isValid(y, mon, d) || !QTime::isValid(h, m, sec, ms))
+        return false;
+    if (time)
+        *time = QDateTime(QDate(y, mon, d), QTime(h, m, sec, ms), Qt::UTC);
+    return true;
+}
+
+// Splits "<device>@<time>.sbk" into the device key and the stamp; false for any other name.
+bool SplitName(const QString& name, QStringView& key, QStringView& stamp)
 {
     if (!name.endsWith(kSuffix))
         return false;
     const qsizetype at = name.lastIndexOf(kSeparator);
     if (at <= 0)
         return false;
-    const QString key = name.left(at);
-    const QString stamp = name.mid(at + 1, name.size() - at - 1 - kSuffix.size());
-    // Parsed field by field: the stamp is UTC and must not pass through the local time zone.
-    if (stamp.size() != 18 || stamp.at(8) != u'T')
+    key = QStringView(name).first(at);
+    stamp = QStringView(name).sliced(at + 1, name.size() - at - 1 - kSuffix.size());
+    return true;
+}
+
+// Splits "<device>@<time>.sbk"; false for any other name.
+bool ParseName(const QString& name, CDeviceBackupStore::Entry& entry)
+{
+    QStringView keyView, stamp;
+    QDateTime time;
+    if (!SplitName(name, keyView, stamp) || !ParseStamp(stamp, &time))
         return false;
-    const QDate date = QDate::fromString(stamp.left(8), u"yyyyMMdd"_s);
-    const QTime clock = QTime::fromString(stamp.mid(9), u"HHmmsszzz"_s);
-    if (!date.isValid() || !clock.isValid())
-        return false;
-    const QDateTime time(date, clock, Qt::UTC);
+    const QString key = keyView.toString();
     if (key == kUsbKey) {
         entry.connection = 0;
         entry.address.clear();
@@ -97,16 +129,35 @@ bool CDeviceBackupStore::PrepareFolder()
     return true;
 }
 
-QString CDeviceBackupStore::NewPath(const QString& key, const QDateTime& when, const QSet<QString>* taken) const
+namespace {
+
+// Names handed out in this process and not written yet. Stores on several threads (one per
+// device being read) may back up the same device within one millisecond; the file system
+// shows neither name until its file is renamed into place.
+std::mutex g_namesMutex;
+QSet<QString> g_namesInUse;
+
+} // namespace
+
+QString CDeviceBackupStore::NewPath(const QString& key, const QDateTime& when) const
 {
-    // Two backups within one millisecond take the next free one.
+    // Two backups within one millisecond: the later one takes the next free millisecond.
     QDateTime t = when.toUTC();
+    const std::lock_guard lock(g_namesMutex);
     for (;;) {
         const QString path = m_folder + u'/' + key + kSeparator + t.toString(kTimeFormat) + kSuffix;
-        if ((!taken || !taken->contains(path)) && !QFileInfo::exists(path))
+        if (!g_namesInUse.contains(path) && !QFileInfo::exists(path)) {
+            g_namesInUse.insert(path);
             return path;
+        }
         t = t.addMSecs(1);
     }
+}
+
+void CDeviceBackupStore::ReleasePath(const QString& path)
+{
+    const std::lock_guard lock(g_namesMutex);
+    g_namesInUse.remove(path);
 }
 
 quint16 CDeviceBackupStore::Save(int connection, const QString& address, const CAdrData& book, QString* path,
@@ -135,7 +186,9 @@ quint16 CDeviceBackupStore::Save(int connection, const QString& address, ABIF_DA
     if (!PrepareFolder())
         return IO_E_WRITE;
     const QString file = NewPath(DeviceKey(connection, address), when);
-    if (const quint16 rc = CAdrInputOutput::WriteBackupFile(file, book); rc != IO_OK) {
+    const quint16 rc = CAdrInputOutput::WriteBackupFile(file, book);
+    ReleasePath(file);
+    if (rc != IO_OK) {
         m_error = u"Cannot write the backup file %1"_s.arg(file);
         return rc;
     }
@@ -191,19 +244,17 @@ quint16 CDeviceBackupBatch::Save(int connection, const QString& address, ABIF_DA
 {
     if (!book)
         return IO_E_ARGUMENT;
-    QString file;
     {
         const std::lock_guard lock(m_mutex);
         if (!m_folderReady && !m_store.PrepareFolder())
             return IO_E_WRITE;
         m_folderReady = true;
-        // Reserved until written, so one device listed twice gets two names.
-        file = m_store.NewPath(CDeviceBackupStore::DeviceKey(connection, address), when, &m_taken);
-        m_taken.insert(file);
     }
+    // Reserved until written, so one device listed twice gets two names.
+    const QString file = m_store.NewPath(CDeviceBackupStore::DeviceKey(connection, address), when);
     const quint16 rc = CAdrInputOutput::WriteBackupFile(file, book, false);
+    CDeviceBackupStore::ReleasePath(file);
     const std::lock_guard lock(m_mutex);
-    m_taken.remove(file);
     if (rc != IO_OK)
         return rc;
     m_pending.push_back({file, connection, address});
@@ -243,12 +294,22 @@ void CDeviceBackupBatch::Prune()
     const std::lock_guard lock(m_mutex);
     if (m_durable.isEmpty())
         return;
-    // One listing for the whole batch.
-    QHash<QString, int> kept;
-    for (const CDeviceBackupStore::Entry& e : m_store.List()) {
-        const QString key = CDeviceBackupStore::DeviceKey(e.connection, e.address);
-        if (m_durable.contains(key) && ++kept[key] > m_store.Keep())
-            QFile::remove(e.path);
+    // One listing for the whole batch, by name only: within one device the fixed-width stamps
+    // sort as their times do.
+    QHash<QString, QStringList> names;
+    const QDir dir(m_store.Folder());
+    for (const QString& name : dir.entryList(QStringList{u'*' + kSuffix}, QDir::Files, QDir::Unsorted)) {
+        QStringView key, stamp;
+        if (!SplitName(name, key, stamp) || !ParseStamp(stamp, nullptr))
+            continue;
+        const QString device = key.toString();
+        if (m_durable.contains(device))
+            names[device].append(name);
+    }
+    for (QStringList& list : names) {
+        std::sort(list.begin(), list.end(), std::greater<>());
+        for (qsizetype i = m_store.Keep(); i < list.size(); ++i)
+            QFile::remove(dir.filePath(list.at(i)));
     }
     m_durable.clear();
 }

@@ -22,6 +22,8 @@ class CAdrData;
 // File names carry the device and the UTC time: "<device>@<yyyyMMddTHHmmsszzz>.sbk", where
 // <device> is "usb", or "net-" and the percent-encoded address, so any address (IPv6, a host
 // name, a port) is a safe name and reads back unchanged.
+// Two backups of one device in the same millisecond (stores on several threads of this process
+// included) get names of their own: the later one takes the next free millisecond.
 //
 // QtCore only; used by the document before its writes and by the command line.
 class CDeviceBackupStore
@@ -70,8 +72,10 @@ private:
     friend class CDeviceBackupBatch;
 
     bool PrepareFolder();
-    // `taken`: names handed out but not written yet.
-    QString NewPath(const QString& key, const QDateTime& when, const QSet<QString>* taken = nullptr) const;
+    // A free name for a new backup, held for this process until ReleasePath once it is written
+    // (or failed).
+    QString NewPath(const QString& key, const QDateTime& when) const;
+    static void ReleasePath(const QString& path);
     void Prune(int connection, const QString& address);
     // The backups whose file names match `pattern`, newest first.
     QList<Entry> ListMatching(const QString& pattern) const;
@@ -116,7 +120,6 @@ private:
     CDeviceBackupStore m_store;
     std::mutex m_mutex;
     bool m_folderReady = false;
-    QSet<QString> m_taken;
     QSet<QString> m_durable; // device keys with a durable new backup, not pruned yet
     std::vector<Pending> m_pending;
 };

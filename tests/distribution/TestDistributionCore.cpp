@@ -14,6 +14,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <map>
+#include <mutex>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void modelReportsRefusedTick();
     void senderWritesOffTheCallingThread();
     void senderFailureLeavesItemsFailed();
+    void senderGuardStopsDevicesBeforeTheWrite();
     void documentCommand();
 };
 
@@ -427,6 +430,51 @@ void TestDistributionCore::documentCommand()
     QCOMPARE(runs, 2);
     QCOMPARE(f.io->device.GetRecordCount(ADR_AIOFAX), 2);
     QVERIFY(!f.doc->IsPrinterModified());
+}
+
+// The backups of a send: every device is checked (read, backed up) before the batch is made
+// durable, a device whose backup did not get there is left out like one the check stopped, and
+// old backups go only after the write.
+void TestDistributionCore::senderGuardStopsDevicesBeforeTheWrite()
+{
+    std::mutex mutex;
+    QStringList events;
+    const auto log = [&](const QString& e) {
+        const std::lock_guard lock(mutex);
+        events.append(e);
+    };
+    QList<QByteArray> written;
+    CDistributionSender sender([&](const CAdrData&, AbifDeviceItem* items, quint16 count) {
+        log(u"write"_s);
+        for (quint16 i = 0; i < count; ++i) {
+            written.append(QByteArray(items[i].address));
+            items[i].status = 0;
+        }
+        return quint16(0);
+    });
+    CDistributionSender::Guard guard;
+    guard.check = [&](const CDistDeviceList::SendItem& item) -> quint32 {
+        log(u"check"_s);
+        return item.row == 1 ? abe::kDistStatusNotRead : 0;
+    };
+    guard.beforeWrite = [&] {
+        log(u"commit"_s);
+        return std::vector<CDistDeviceList::SendResult>{{2, abe::kDistStatusNoBackup}};
+    };
+    guard.afterWrite = [&] { log(u"prune"_s); };
+    sender.SetGuard(guard);
+    std::vector<CDistDeviceList::SendResult> results;
+    connect(&sender, &CDistributionSender::Finished, this,
+            [&results](const std::vector<CDistDeviceList::SendResult>& r) { results = r; });
+    QVERIFY(sender.Start(CAdrData(), {{1, "10.0.0.1", 0xFFFF}, {2, "10.0.0.2", 0xFFFF}, {3, "10.0.0.3", 0xFFFF}}));
+    QTRY_VERIFY(!sender.IsRunning());
+
+    QCOMPARE(events, (QStringList{u"check"_s, u"check"_s, u"check"_s, u"commit"_s, u"write"_s, u"prune"_s}));
+    QCOMPARE(written, QList<QByteArray>{"10.0.0.3"});
+    std::map<int, quint32> byRow;
+    for (const auto& r : results)
+        byRow[r.row] = r.status;
+    QCOMPARE(byRow, (std::map<int, quint32>{{1, abe::kDistStatusNotRead}, {2, abe::kDistStatusNoBackup}, {3, 0u}}));
 }
 
 QTEST_GUILESS_MAIN(TestDistributionCore)

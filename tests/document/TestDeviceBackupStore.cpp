@@ -13,6 +13,11 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include <algorithm>
+#include <latch>
+#include <thread>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -162,12 +167,64 @@ private Q_SLOTS:
         QVERIFY(batch.Commit().isEmpty()); // nothing pending any more
     }
 
+    // Devices are backed up on threads of their own, each with its own store: one device saved
+    // on many threads within the same millisecond keeps every backup under a name of its own.
+    void concurrentSavesGetNamesOfTheirOwn()
+    {
+        QTemporaryDir tmp;
+        constexpr int kThreads = 8;
+        CAbifHandle held = CAbifHandle::Create();
+        QCOMPARE(CAdrConvert::WritePrinterBook(Book(u"Held"_s), held.Get()), IO_OK);
+        CDeviceBackupBatch batch(tmp.path());
+        std::latch start(kThreads);
+        std::vector<QString> paths(kThreads);
+        std::vector<quint16> results(kThreads, IO_E_WRITE);
+        {
+            std::vector<std::jthread> threads;
+            for (int i = 0; i < kThreads; ++i)
+                threads.emplace_back([&, i] {
+                    start.arrive_and_wait();
+                    if (i % 2)
+                        results[size_t(i)] = batch.Save(1, u"10.0.0.1"_s, held.Get(), &paths[size_t(i)], kT0);
+                    else
+                        results[size_t(i)] =
+                            CDeviceBackupStore(tmp.path()).Save(1, u"10.0.0.1"_s, held.Get(), &paths[size_t(i)], kT0);
+                });
+        }
+        QCOMPARE(std::count(results.begin(), results.end(), IO_OK), kThreads);
+        QCOMPARE(QSet<QString>(paths.begin(), paths.end()).size(), kThreads);
+        QCOMPARE(CDeviceBackupStore(tmp.path()).List(1, u"10.0.0.1"_s).size(), kThreads);
+    }
+
+    // Names that are not backups are neither listed nor pruned, also when they start like the
+    // device's own.
     void foreignFilesAreNotListed()
     {
         QTemporaryDir tmp;
-        for (const QString& name : {u"notes.txt"_s, u"x@20260101T000000000.sbk"_s, u"net-a@2026.sbk"_s})
+        const QStringList foreign{u"notes.txt"_s,
+                                  u"x@20260101T000000000.sbk"_s,
+                                  u"net-a@2026.sbk"_s,
+                                  u"net-a@20261301T000000000.sbk"_s,
+                                  u"net-a@2026010xT000000000.sbk"_s,
+                                  u"net-a@20260101T240000000.sbk"_s,
+                                  u"net-a@-0260101T000000000.sbk"_s};
+        for (const QString& name : foreign)
             QVERIFY(QFile(tmp.filePath(name)).open(QIODevice::WriteOnly));
         QVERIFY(CDeviceBackupStore(tmp.path()).List().isEmpty());
+
+        CAbifHandle held = CAbifHandle::Create();
+        QCOMPARE(CAdrConvert::WritePrinterBook(Book(u"A"_s), held.Get()), IO_OK);
+        CDeviceBackupBatch batch(tmp.path(), 1);
+        QCOMPARE(batch.Save(1, u"a"_s, held.Get(), nullptr, kT0), IO_OK);
+        QString newest;
+        QCOMPARE(batch.Save(1, u"a"_s, held.Get(), &newest, kT0.addSecs(1)), IO_OK);
+        QVERIFY(batch.Commit().isEmpty());
+        batch.Prune();
+        const auto kept = CDeviceBackupStore(tmp.path()).List();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.at(0).path, newest);
+        for (const QString& name : foreign)
+            QVERIFY2(QFile::exists(tmp.filePath(name)), qPrintable(name));
     }
 
     void failuresAreReported()

@@ -23,6 +23,7 @@ namespace {
 constexpr int kMaxSessions = 256;
 constexpr int kMaxRequestsPerSession = 64;
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
+constexpr auto kIdleWorker = std::chrono::seconds(60);
 
 void Log(const std::string& text)
 {
@@ -234,16 +235,22 @@ void Simulator::Run(int stopFd)
                 if (m_sessions >= kMaxSessions)
                     continue; // closes the connection: the device is saturated
                 ++m_sessions;
+                m_queue.push_back(std::move(client));
+                if (m_idle >= static_cast<int>(m_queue.size())) {
+                    m_work.notify_one();
+                    continue;
+                }
+                ++m_workers;
             }
-            std::thread([this, c = std::move(client)]() mutable {
-                Session(std::move(c));
-                const std::lock_guard lock(m_sessionsMutex);
-                if (--m_sessions == 0)
-                    m_sessionsDone.notify_all();
-            }).detach();
+            std::thread([this] { Worker(); }).detach();
         }
     }
     m_stopping = true;
+    {
+        // Taken once so that no worker is between its check of m_stopping and its wait.
+        const std::lock_guard lock(m_sessionsMutex);
+    }
+    m_work.notify_all();
     m_tcp.Reset();
     if (m_usb) {
         unlink(m_options.usbSocket.c_str());
@@ -252,8 +259,35 @@ void Simulator::Run(int stopFd)
     if (snmp.joinable())
         snmp.join();
     std::unique_lock lock(m_sessionsMutex);
-    m_sessionsDone.wait_for(lock, std::chrono::seconds(3), [this] { return m_sessions == 0; });
+    m_sessionsDone.wait_for(lock, std::chrono::seconds(3), [this] { return m_sessions == 0 && m_workers == 0; });
     Log("stopped");
+}
+
+void Simulator::Worker()
+{
+    std::unique_lock lock(m_sessionsMutex);
+    for (;;) {
+        if (m_queue.empty()) {
+            if (m_stopping)
+                break;
+            ++m_idle;
+            const bool woken =
+                m_work.wait_for(lock, kIdleWorker, [this] { return !m_queue.empty() || m_stopping.load(); });
+            --m_idle;
+            if (!woken)
+                break;
+            continue;
+        }
+        Fd client = std::move(m_queue.front());
+        m_queue.pop_front();
+        lock.unlock();
+        Session(std::move(client));
+        lock.lock();
+        if (--m_sessions == 0)
+            m_sessionsDone.notify_all();
+    }
+    if (--m_workers == 0)
+        m_sessionsDone.notify_all();
 }
 
 void Simulator::Session(Fd client)

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
 
 private:
     void Session(abif::Fd client);
+    // Takes connections off the queue one after the other; ends when idle for long or stopping.
+    void Worker();
     void SnmpLoop();
     void Control(abif::Fd client);
     std::string ControlCommand(const std::string& line);
@@ -51,5 +54,12 @@ private:
     std::atomic<uint64_t> m_rx{0}, m_tx{0};
     std::mutex m_sessionsMutex;
     std::condition_variable m_sessionsDone;
-    int m_sessions = 0;
+    int m_sessions = 0; // accepted and not finished, queued ones included
+    // Sessions run on threads kept for the next connection: a thread started per connection
+    // cost more than the session itself (the simulators share the cores with the client in
+    // benchmarks of many devices). Guarded by m_sessionsMutex.
+    std::deque<abif::Fd> m_queue;
+    std::condition_variable m_work;
+    int m_idle = 0;
+    int m_workers = 0;
 };
