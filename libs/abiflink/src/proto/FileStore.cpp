@@ -9,11 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace abif {
 
 namespace {
-// Slicing-by-16 tables: sixteen bytes per step instead of one (every file read and write runs
-// its whole content through this).
+// Slicing-by-16 tables: sixteen bytes per step instead of one. The fallback where the CPU
+// has no carry-less multiply, and the tail of every buffer.
 std::array<std::array<uint32_t, 256>, 16> MakeCrcTables()
 {
     std::array<std::array<uint32_t, 256>, 16> t{};
@@ -29,14 +33,10 @@ std::array<std::array<uint32_t, 256>, 16> MakeCrcTables()
     return t;
 }
 
-} // namespace
-
-uint32_t Crc32(ByteView data, uint32_t crc)
+// On the inverted register, as the folding code uses it too.
+uint32_t CrcTableInverted(const uint8_t* p, size_t n, uint32_t crc)
 {
     static const auto t = MakeCrcTables();
-    crc = ~crc;
-    const uint8_t* p = data.data();
-    size_t n = data.size();
     while (n >= 16) {
         const uint32_t a = GetLe32(p) ^ crc;
         const uint32_t b = GetLe32(p + 4);
@@ -51,7 +51,93 @@ uint32_t Crc32(ByteView data, uint32_t crc)
     }
     while (n--)
         crc = t[0][(crc ^ *p++) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+    return crc;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ABIF_CRC_CLMUL 1
+
+__m128i Load(const uint8_t* p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// One lane carried forward by the distance k stands for, added to the data there.
+__attribute__((target("pclmul,sse4.1"))) inline __m128i Fold(__m128i x, __m128i next, __m128i k)
+{
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11), _mm_clmulepi64_si128(x, k, 0x00)), next);
+}
+
+// Carry-less multiply folding (the reflected form of the method in Intel's paper "Fast CRC
+// Computation for Generic Polynomials Using PCLMULQDQ"): four 16-byte lanes folded forward
+// 64 bytes per step, then into one lane, then a Barrett reduction to 32 bits. n >= 64 and a
+// multiple of 16; crc is the inverted register.
+__attribute__((target("pclmul,sse4.1"))) uint32_t CrcFoldInverted(const uint8_t* p, size_t n, uint32_t crc)
+{
+    // x^(4*128+32) and x^(4*128-32) mod P, then the same for one lane, x^64, P and mu, all
+    // bit-reflected.
+    const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);
+    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);
+    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124);
+    const __m128i poly = _mm_set_epi64x(0x01f7011641, 0x01db710641);
+    const __m128i low32 = _mm_setr_epi32(-1, 0, -1, 0);
+
+    __m128i x1 = _mm_xor_si128(Load(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x2 = Load(p + 16);
+    __m128i x3 = Load(p + 32);
+    __m128i x4 = Load(p + 48);
+    p += 64;
+    n -= 64;
+    while (n >= 64) {
+        x1 = Fold(x1, Load(p), k1k2);
+        x2 = Fold(x2, Load(p + 16), k1k2);
+        x3 = Fold(x3, Load(p + 32), k1k2);
+        x4 = Fold(x4, Load(p + 48), k1k2);
+        p += 64;
+        n -= 64;
+    }
+    x1 = Fold(x1, x2, k3k4);
+    x1 = Fold(x1, x3, k3k4);
+    x1 = Fold(x1, x4, k3k4);
+    for (; n >= 16; p += 16, n -= 16)
+        x1 = Fold(x1, Load(p), k3k4);
+
+    // 128 bits to 64, then Barrett to 32.
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, low32), k5, 0x00), _mm_srli_si128(x1, 4));
+    __m128i t = _mm_clmulepi64_si128(_mm_and_si128(x1, low32), poly, 0x10);
+    t = _mm_clmulepi64_si128(_mm_and_si128(t, low32), poly, 0x00);
+    return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(x1, t), 1));
+}
+
+bool HasClmul()
+{
+    static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return has;
+}
+#endif
+
+} // namespace
+
+uint32_t Crc32(ByteView data, uint32_t crc)
+{
+    const uint8_t* p = data.data();
+    size_t n = data.size();
+    crc = ~crc;
+#ifdef ABIF_CRC_CLMUL
+    if (n >= 64 && HasClmul()) {
+        const size_t folded = n & ~size_t{15};
+        crc = CrcFoldInverted(p, folded, crc);
+        p += folded;
+        n -= folded;
+    }
+#endif
+    return ~CrcTableInverted(p, n, crc);
+}
+
+uint32_t Crc32Table(ByteView data, uint32_t crc)
+{
+    return ~CrcTableInverted(data.data(), data.size(), ~crc);
 }
 
 Bytes WrapContainer(const char (&magic)[9], ByteView payload)

@@ -8,7 +8,10 @@
 
 namespace abif {
 
+// CRC-32 (reflected, 0xEDB88320), continued from crc; carry-less multiply where the CPU has it.
 uint32_t Crc32(ByteView data, uint32_t crc = 0);
+// The same with tables only, on any CPU: the reference the fast one is checked against.
+uint32_t Crc32Table(ByteView data, uint32_t crc = 0);
 
 // magic (8 bytes) | u16 version | u16 reserved 0 | u32 payload length | u32 CRC-32 of the
 // 16 bytes before it and the payload | payload
