@@ -39,6 +39,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -54,9 +55,17 @@ double Now(clockid_t clock)
 
 struct Sample
 {
-    double wall = 0; // ms
-    double cpu = 0;  // ms of this process
+    double wall = 0;   // ms
+    double cpu = 0;    // ms of this process
+    double faults = 0; // minor page faults of this process (fresh memory touched)
 };
+
+double MinorFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_minflt);
+}
 
 struct Series
 {
@@ -78,12 +87,14 @@ bool RunInterleaved(std::vector<Series>& series, int runs)
         for (Series& s : series) {
             const double wall = Now(CLOCK_MONOTONIC);
             const double cpu = Now(CLOCK_PROCESS_CPUTIME_ID);
+            const double faults = MinorFaults();
             if (!s.step()) {
                 std::fprintf(stderr, "%s failed\n", s.name);
                 return false;
             }
             if (i >= 3) // warm-up
-                s.samples.push_back({Now(CLOCK_MONOTONIC) - wall, Now(CLOCK_PROCESS_CPUTIME_ID) - cpu});
+                s.samples.push_back(
+                    {Now(CLOCK_MONOTONIC) - wall, Now(CLOCK_PROCESS_CPUTIME_ID) - cpu, MinorFaults() - faults});
         }
     }
     return true;
@@ -105,10 +116,19 @@ double MedianCpu(const Series& s)
     return Median(v);
 }
 
+double MedianFaults(const Series& s)
+{
+    std::vector<double> v;
+    for (const Sample& x : s.samples)
+        v.push_back(x.faults);
+    return Median(v);
+}
+
 void Print(const std::vector<Series>& series)
 {
     for (const Series& s : series)
-        std::printf("  %-44s wall %8.3f ms   cpu %8.3f ms\n", s.name, MedianWall(s), MedianCpu(s));
+        std::printf("  %-48s wall %7.3f ms   cpu %7.3f ms   page faults %4.0f\n", s.name, MedianWall(s), MedianCpu(s),
+                    MedianFaults(s));
 }
 
 // A text of exactly `width` characters, full-width letters and digits, different per record.
