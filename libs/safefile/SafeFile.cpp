@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <dirent.h>
@@ -10,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <time.h>
 #include <thread>
 #include <unistd.h>
@@ -104,10 +106,18 @@ void SweepStale(int dir, const Target& t, const timespec& started)
     closedir(list);
 }
 
-bool WriteAll(int fd, const uint8_t* p, size_t n)
+// Every piece whole, in as few calls as the kernel allows; a short write resumes where it stopped.
+bool WriteAll(int fd, const std::vector<Piece>& pieces)
 {
-    while (n > 0) {
-        const ssize_t w = write(fd, p, n);
+    std::vector<iovec> left;
+    left.reserve(pieces.size());
+    for (const Piece& p : pieces)
+        if (p.size > 0)
+            left.push_back({const_cast<void*>(p.data), p.size});
+    size_t first = 0;
+    while (first < left.size()) {
+        const int count = static_cast<int>(std::min<size_t>(left.size() - first, IOV_MAX));
+        const ssize_t w = writev(fd, left.data() + first, count);
         if (w < 0 && errno == EINTR)
             continue;
         if (w <= 0) {
@@ -115,17 +125,22 @@ bool WriteAll(int fd, const uint8_t* p, size_t n)
                 errno = ENOSPC;
             return false;
         }
-        p += w;
-        n -= static_cast<size_t>(w);
+        size_t done = static_cast<size_t>(w);
+        while (first < left.size() && done >= left[first].iov_len)
+            done -= left[first++].iov_len;
+        if (done > 0) {
+            left[first].iov_base = static_cast<uint8_t*>(left[first].iov_base) + done;
+            left[first].iov_len -= done;
+        }
     }
     return true;
 }
 
 // Content, permissions, flush: every step checked.
-bool Fill(int fd, const void* data, size_t size, int chmodTo, bool sync)
+bool Fill(int fd, const std::vector<Piece>& pieces, int chmodTo, bool sync)
 {
-    return (chmodTo < 0 || fchmod(fd, static_cast<mode_t>(chmodTo)) == 0) &&
-           WriteAll(fd, static_cast<const uint8_t*>(data), size) && (!sync || fsync(fd) == 0);
+    return (chmodTo < 0 || fchmod(fd, static_cast<mode_t>(chmodTo)) == 0) && WriteAll(fd, pieces) &&
+           (!sync || fsync(fd) == 0);
 }
 
 bool CloseChecked(int fd, bool ok)
@@ -140,14 +155,14 @@ bool CloseChecked(int fd, bool ok)
 enum class Unnamed { Done, Failed, Unsupported };
 
 // O_TMPFILE: the file has no name until it is complete, so a kill leaves nothing behind.
-Unnamed WriteUnnamed(int dir, const Target& t, const void* data, size_t size, unsigned createMode, int chmodTo,
+Unnamed WriteUnnamed(int dir, const Target& t, const std::vector<Piece>& pieces, unsigned createMode, int chmodTo,
                      bool sync)
 {
     const int fd = openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(createMode));
     if (fd < 0)
         return Unnamed::Unsupported;
     flock(fd, LOCK_EX);
-    if (!Fill(fd, data, size, chmodTo, sync)) {
+    if (!Fill(fd, pieces, chmodTo, sync)) {
         CloseChecked(fd, false);
         return Unnamed::Failed;
     }
@@ -171,7 +186,8 @@ Unnamed WriteUnnamed(int dir, const Target& t, const void* data, size_t size, un
     return CloseChecked(fd, renamed) ? Unnamed::Done : Unnamed::Failed;
 }
 
-bool WriteNamed(int dir, const Target& t, const void* data, size_t size, unsigned createMode, int chmodTo, bool sync)
+bool WriteNamed(int dir, const Target& t, const std::vector<Piece>& pieces, unsigned createMode, int chmodTo,
+                bool sync)
 {
     std::string tmp = t.folder + "/" + TemporaryName(t.name, std::string(kRandomChars, 'X'));
     const int fd = mkostemps(tmp.data(), static_cast<int>(sizeof kTempSuffix - 1), O_CLOEXEC);
@@ -185,7 +201,7 @@ bool WriteNamed(int dir, const Target& t, const void* data, size_t size, unsigne
         umask(mask);
         chmodTo = static_cast<int>(createMode & ~mask);
     }
-    bool ok = Fill(fd, data, size, chmodTo, sync);
+    bool ok = Fill(fd, pieces, chmodTo, sync);
     ok = CloseChecked(fd, ok);
     ok = ok && renameat(dir, entry.c_str(), dir, t.name.c_str()) == 0;
     if (!ok) {
@@ -241,6 +257,11 @@ OpenStatus OpenRegular(const std::string& path, int& fd)
 
 bool WriteAtomic(const std::string& path, const void* data, size_t size, const WriteOptions& options)
 {
+    return WriteAtomic(path, std::vector<Piece>{{data, size}}, options);
+}
+
+bool WriteAtomic(const std::string& path, const std::vector<Piece>& pieces, const WriteOptions& options)
+{
     const Target t = SplitPath(path);
     if (t.name.empty() || t.name == "." || t.name == "..") {
         errno = EINVAL;
@@ -272,7 +293,7 @@ bool WriteAtomic(const std::string& path, const void* data, size_t size, const W
     const unsigned createMode = options.forceMode ? 0600 : options.newMode;
 
     bool ok = false;
-    switch (WriteUnnamed(dir, t, data, size, createMode, chmodTo, options.sync)) {
+    switch (WriteUnnamed(dir, t, pieces, createMode, chmodTo, options.sync)) {
     case Unnamed::Done:
         ok = true;
         break;
@@ -280,7 +301,7 @@ bool WriteAtomic(const std::string& path, const void* data, size_t size, const W
         ok = false;
         break;
     case Unnamed::Unsupported:
-        ok = WriteNamed(dir, t, data, size, createMode, chmodTo, options.sync);
+        ok = WriteNamed(dir, t, pieces, createMode, chmodTo, options.sync);
         break;
     }
     const int saved = errno;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -62,11 +63,19 @@ quint16 ReadKind(ABIF_DATA handle, const KindCalls& calls, CAdrData& data, Renum
                 return IO_E_NO_FREE_ID;
             id = quint16(next);
         }
-        Rec object;
         try {
-            object.SetID(id);
-            unpack(record.data(), object);
-            put(data, object);
+            // Entries go into the data as they are made; the other kinds are copied in.
+            if constexpr (std::is_invocable_v<Put, CAdrData&, std::unique_ptr<Rec>>) {
+                auto object = std::make_unique<Rec>();
+                object->SetID(id);
+                unpack(record.data(), *object);
+                put(data, std::move(object));
+            } else {
+                Rec object;
+                object.SetID(id);
+                unpack(record.data(), object);
+                put(data, object);
+            }
         } catch (int) {
             return IO_E_CONVERT;
         }
@@ -130,7 +139,7 @@ quint16 CAdrConvert::ReadAioFax(ABIF_DATA handle, CAdrData& data, bool renumber,
             o.SetName(GetText(r, fax::kName));
             o.SetNumber(GetText(r, fax::kNumber));
         },
-        [](CAdrData& d, const CAdrMemberAioFax& o) { d.PutAioFax(&o); });
+        [](CAdrData& d, std::unique_ptr<CAdrMemberAioFax> o) { d.PutOwned(std::move(o)); });
 }
 
 quint16 CAdrConvert::ReadAioEmail(ABIF_DATA handle, CAdrData& data, bool renumber, bool largest)
@@ -141,7 +150,7 @@ quint16 CAdrConvert::ReadAioEmail(ABIF_DATA handle, CAdrData& data, bool renumbe
             o.SetName(GetText(r, email::kName));
             o.SetAddress(GetText(r, email::kAddress));
         },
-        [](CAdrData& d, const CAdrMemberAioEmail& o) { d.PutAioEmail(&o); });
+        [](CAdrData& d, std::unique_ptr<CAdrMemberAioEmail> o) { d.PutOwned(std::move(o)); });
 }
 
 quint16 CAdrConvert::ReadPcFax(ABIF_DATA handle, CAdrData& data, bool renumber)
@@ -156,7 +165,7 @@ quint16 CAdrConvert::ReadPcFax(ABIF_DATA handle, CAdrData& data, bool renumber)
             o.SetCommMode(r[myfax::kCommMode]);
             o.SetUpdatedOn(renumber ? QDateTime::currentSecsSinceEpoch() : GetI64(r, myfax::kUpdatedOn));
         },
-        [](CAdrData& d, const CAdrMemberPcFax& o) { d.PutPcFax(&o); });
+        [](CAdrData& d, std::unique_ptr<CAdrMemberPcFax> o) { d.PutOwned(std::move(o)); });
 }
 
 quint16 CAdrConvert::ReadAioServer(ABIF_DATA handle, CAdrData& data)

@@ -3,6 +3,7 @@
 #include "SafeFile.h"
 #include "abiflink.h"
 #include "common/SmallTmpfs.h"
+#include "proto/FileFormats.h"
 #include "proto/FileStore.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,8 @@ TEST_F(FilesTest, PcFaxFileRoundTrip)
     Handle h = FromBook(book);
     ASSERT_EQ(AbifGADFile_Write(Path("book.sad").c_str(), h.get(), 0), ABIF_OK);
     EXPECT_EQ(ReadText(m_dir / "book.sad").substr(0, 8), "ZPDN-SAD");
+    const abif::Bytes image = abif::MakePcFaxFile(book);
+    EXPECT_EQ(ReadText(m_dir / "book.sad"), std::string(image.begin(), image.end())) << "written in pieces, same bytes";
     EXPECT_EQ(FilesInDir(), 1u) << "a temporary file was left behind";
 
     abif::Book printer;

@@ -91,7 +91,7 @@ int AbifGADFile_Write(const char* path, ABIF_DATA data, int /*flags*/)
         const Book& book = data->book;
         if (!(book.IsCanonical() ? ValidateBook(book, kPcFaxKinds) : ValidateBook(book.Canonical(), kPcFaxKinds)))
             return ABIF_E_LIMIT;
-        return WriteFileAtomic(path, MakePcFaxFile(book)) ? ABIF_OK : ABIF_E_FILE_IO;
+        return WritePcFaxFile(path, book) ? ABIF_OK : ABIF_E_FILE_IO;
     });
 }
 
@@ -124,7 +124,7 @@ int AbifGADFile_Update(const char* path, ABIF_DATA /*lastRead*/, ABIF_DATA next,
         }
         if (!ValidateBook(updated))
             return ABIF_E_LIMIT;
-        if (!WriteFileAtomic(path, MakePcFaxFile(updated)))
+        if (!WritePcFaxFile(path, updated))
             return ABIF_E_FILE_IO;
         Take(*result, std::move(updated), kPcFaxKinds);
         return ABIF_OK;

@@ -91,6 +91,12 @@ Bytes MakePcFaxFile(const Book& book)
                               : WrapBook(kMagicPcFax, book.Canonical(), kPcFaxKinds);
 }
 
+bool WritePcFaxFile(const std::string& path, const Book& book)
+{
+    return book.IsCanonical() ? WriteBookFileAtomic(path, kMagicPcFax, book, kPcFaxKinds)
+                              : WriteBookFileAtomic(path, kMagicPcFax, book.Canonical(), kPcFaxKinds);
+}
+
 uint32_t ParsePcFaxFile(ByteView file, Book& out)
 {
     return ParseContainerBook(file, kMagicPcFax, kPcFaxKinds, out);

@@ -5,6 +5,7 @@
 #include "Csv.h"
 
 #include <ctime>
+#include <string>
 
 namespace abif {
 
@@ -21,6 +22,8 @@ struct ImportLimits
 
 // PC Fax Address Book (*.sad) and backup (*.sbk) images. The parsers return 0 or an ABIF_E_* code.
 Bytes MakePcFaxFile(const Book& book);
+// MakePcFaxFile's bytes as the whole content of path, or false and the file as it was.
+bool WritePcFaxFile(const std::string& path, const Book& book);
 uint32_t ParsePcFaxFile(ByteView file, Book& out);
 Bytes MakeBackupFile(const Book& book);
 uint32_t ParseBackupFile(ByteView file, Book& out);

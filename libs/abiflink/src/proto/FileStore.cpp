@@ -169,6 +169,35 @@ Bytes WrapBook(const char (&magic)[9], const Book& book, uint32_t mask)
     return out;
 }
 
+bool WriteBookFileAtomic(const std::string& path, const char (&magic)[9], const Book& book, uint32_t mask)
+{
+    constexpr size_t kSectionHeader = 7;
+    std::array<uint8_t, kContainerHeaderSize + kSectionHeader * kKindCount> heads{};
+    std::vector<safefile::Piece> pieces{{heads.data(), kContainerHeaderSize}};
+    uint8_t* section = heads.data() + kContainerHeaderSize;
+    uint32_t payload = 0;
+    for (int ki = 0; ki < kKindCount; ++ki) {
+        const auto k = static_cast<Kind>(ki);
+        if (!(mask & KindBit(k)) || book.Count(k) == 0)
+            continue;
+        section[0] = static_cast<uint8_t>(k);
+        PutLe16(section + 1, kKinds[k].size);
+        PutLe32(section + 3, static_cast<uint32_t>(book.Count(k)));
+        pieces.push_back({section, kSectionHeader});
+        pieces.push_back({book.Raw(k).data(), book.Raw(k).size()});
+        payload += static_cast<uint32_t>(kSectionHeader + book.Raw(k).size());
+        section += kSectionHeader;
+    }
+    std::memcpy(heads.data(), magic, 8);
+    PutLe16(heads.data() + 8, kContainerVersion);
+    PutLe32(heads.data() + 12, payload);
+    uint32_t crc = Crc32(ByteView(heads.data(), 16));
+    for (size_t i = 1; i < pieces.size(); ++i)
+        crc = Crc32(ByteView(static_cast<const uint8_t*>(pieces[i].data), pieces[i].size), crc);
+    PutLe32(heads.data() + 16, crc);
+    return safefile::WriteAtomic(path, pieces, {0644, false});
+}
+
 bool UnwrapContainer(ByteView file, const char (&magic)[9], ByteView& payload)
 {
     if (file.size() < kContainerHeaderSize || std::memcmp(file.data(), magic, 8) != 0)

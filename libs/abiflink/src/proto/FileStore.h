@@ -25,6 +25,9 @@ Bytes WrapContainer(const char (&magic)[9], ByteView payload);
 // The container of a serialized book (kinds in mask), built in one buffer.
 class Book;
 Bytes WrapBook(const char (&magic)[9], const Book& book, uint32_t mask);
+// WrapBook's bytes written whole or not at all (WriteFileAtomic), straight from the book's
+// records: no image of the file is built.
+bool WriteBookFileAtomic(const std::string& path, const char (&magic)[9], const Book& book, uint32_t mask);
 // False for a short, foreign, newer, truncated, padded or damaged file.
 bool UnwrapContainer(ByteView file, const char (&magic)[9], ByteView& payload);
 
