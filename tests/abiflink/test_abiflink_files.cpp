@@ -179,6 +179,26 @@ TEST_F(FilesTest, DamagedFilesAreRefused)
         ASSERT_EQ(Abif_PabBackup(Path("b.sbk").c_str(), p.get(), 0x17), ABIF_OK);
         cases[6].bytes = ReadText(m_dir / "b.sbk");
     }
+    // Containers with a right length and checksum around sections that are wrong.
+    {
+        const abif::Bytes payload = abif::SerializeBook(book);
+        const auto wrapped = [](const abif::Bytes& p) {
+            const abif::Bytes img = abif::WrapContainer(abif::kMagicPcFax, p);
+            return std::string(img.begin(), img.end());
+        };
+        abif::Bytes fewer(payload.begin(), payload.end() - 1);
+        cases.push_back({"records cut short", wrapped(fewer)});
+        abif::Bytes tail = payload;
+        tail.insert(tail.end(), {0, 0, 0});
+        cases.push_back({"bytes after the last section", wrapped(tail)});
+        abif::Bytes twice = payload;
+        twice.insert(twice.end(), payload.begin(), payload.end());
+        cases.push_back({"a section repeated", wrapped(twice)});
+        abif::Book printer;
+        abtest::Add(printer, abif::kFax, 1);
+        cases.push_back({"a printer section", wrapped(abif::SerializeBook(printer))});
+        cases.push_back({"shorter than a section header", wrapped({5, 0, 0})});
+    }
     // A well-formed container whose records break the rules (PC fax ID 501).
     {
         abif::Book bad;

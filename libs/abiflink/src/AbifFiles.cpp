@@ -72,11 +72,8 @@ int AbifGADFile_Read(const char* path, ABIF_DATA data, int /*flags*/)
     if (!ValidPath(path) || !data)
         return Result(ABIF_E_INVALID_ARGUMENT);
     return Guard([&]() -> uint32_t {
-        Bytes file;
         Book book;
-        if (const uint32_t rc = Load(path, kMaxBookFile, file); rc != ABIF_OK)
-            return rc;
-        if (const uint32_t rc = ParsePcFaxFile(file, book); rc != ABIF_OK)
+        if (const uint32_t rc = ReadPcFaxFile(path, kMaxBookFile, book); rc != ABIF_OK)
             return rc;
         Take(*data, std::move(book), kPcFaxKinds);
         return ABIF_OK;

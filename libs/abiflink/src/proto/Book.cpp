@@ -109,6 +109,18 @@ Bytes SerializeBook(const Book& book, uint32_t mask)
     return out;
 }
 
+bool TakeSection(uint8_t kind, uint16_t size, uint32_t count, uint32_t allowedMask, uint32_t& seen)
+{
+    if (kind >= kKindCount)
+        return false;
+    const auto k = static_cast<Kind>(kind);
+    if (!(allowedMask & KindBit(k)) || (seen & KindBit(k)) || size != kKinds[k].size || count > kKinds[k].maxCount ||
+        count == 0)
+        return false;
+    seen |= KindBit(k);
+    return true;
+}
+
 bool ParseBook(ByteView in, Book& out, uint32_t allowedMask)
 {
     Book b;
@@ -118,13 +130,9 @@ bool ParseBook(ByteView in, Book& out, uint32_t allowedMask)
         const uint8_t kb = r.U8();
         const uint16_t size = r.U16();
         const uint32_t count = r.U32();
-        if (!r.Ok() || kb >= kKindCount)
+        if (!r.Ok() || !TakeSection(kb, size, count, allowedMask, seen))
             return false;
         const auto k = static_cast<Kind>(kb);
-        if (!(allowedMask & KindBit(k)) || (seen & KindBit(k)) || size != kKinds[k].size ||
-            count > kKinds[k].maxCount || count == 0)
-            return false;
-        seen |= KindBit(k);
         const ByteView recs = r.Span(static_cast<size_t>(count) * size);
         if (!r.Ok())
             return false;

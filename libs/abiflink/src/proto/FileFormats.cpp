@@ -102,6 +102,25 @@ uint32_t ParsePcFaxFile(ByteView file, Book& out)
     return ParseContainerBook(file, kMagicPcFax, kPcFaxKinds, out);
 }
 
+uint32_t ReadPcFaxFile(const std::string& path, size_t cap, Book& out)
+{
+    Book book;
+    bool wellFormed = false;
+    switch (ReadBookFile(path, cap, kMagicPcFax, kPcFaxKinds, book, wellFormed)) {
+    case ReadStatus::Ok:
+        break;
+    case ReadStatus::TooLarge:
+    case ReadStatus::NotRegular:
+        return ABIF_E_CORRUPT;
+    default:
+        return ABIF_E_FILE_IO;
+    }
+    if (!wellFormed || !ValidateBook(book))
+        return ABIF_E_CORRUPT;
+    out = book.IsCanonical() ? std::move(book) : book.Canonical();
+    return ABIF_OK;
+}
+
 Bytes MakeBackupFile(const Book& book)
 {
     return book.IsCanonical() ? WrapBook(kMagicBackup, book, kPrinterKinds)

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -264,6 +265,104 @@ ReadStatus ReadWholeFile(const std::string& path, size_t cap, Bytes& out)
         return ReadStatus::Failed; // changed while being read
     data.resize(off);
     out = std::move(data);
+    return ReadStatus::Ok;
+}
+
+namespace {
+
+// Fills the pieces in turn until they are full or the file ends; the bytes read, or -1.
+ssize_t ReadPieces(int fd, iovec* pieces, int count)
+{
+    ssize_t total = 0;
+    while (count > 0) {
+        const ssize_t n = readv(fd, pieces, count);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        total += n;
+        size_t done = static_cast<size_t>(n);
+        while (count > 0 && done >= pieces->iov_len) {
+            done -= pieces->iov_len;
+            ++pieces;
+            --count;
+        }
+        if (count > 0) {
+            pieces->iov_base = static_cast<uint8_t*>(pieces->iov_base) + done;
+            pieces->iov_len -= done;
+        }
+    }
+    return total;
+}
+
+} // namespace
+
+ReadStatus ReadBookFile(const std::string& path, size_t cap, const char (&magic)[9], uint32_t mask, Book& out,
+                        bool& wellFormed)
+{
+    constexpr size_t kSectionHeader = 7;
+    wellFormed = false;
+    Fd fd;
+    size_t size = 0;
+    if (const ReadStatus st = OpenForReading(path, cap, fd, size); st != ReadStatus::Ok)
+        return st;
+    // The records go straight into the book; each read also takes the next section's header,
+    // and the last one a byte beyond the size, which tells a file that grew since it was opened.
+    if (size < kContainerHeaderSize || (size > kContainerHeaderSize && size < kContainerHeaderSize + kSectionHeader))
+        return ReadStatus::Ok; // too short for the header or for a section
+    std::array<uint8_t, kContainerHeaderSize> header{};
+    std::array<uint8_t, kSectionHeader> section{};
+    uint8_t beyond = 0;
+    const bool hasSection = size > kContainerHeaderSize;
+    iovec first[2] = {{header.data(), header.size()},
+                      hasSection ? iovec{section.data(), section.size()} : iovec{&beyond, 1}};
+    const ssize_t got = ReadPieces(fd.Get(), first, 2);
+    if (got < 0)
+        return ReadStatus::Failed;
+    const size_t expected = kContainerHeaderSize + (hasSection ? kSectionHeader : 0);
+    if (static_cast<size_t>(got) > expected)
+        return ReadStatus::Failed; // changed while being read
+    if (static_cast<size_t>(got) < expected || std::memcmp(header.data(), magic, 8) != 0 ||
+        GetLe16(header.data() + 8) != kContainerVersion || GetLe16(header.data() + 10) != 0 ||
+        GetLe32(header.data() + 12) != size - kContainerHeaderSize)
+        return ReadStatus::Ok;
+    uint32_t crc = Crc32(ByteView(header.data(), 16));
+    Book book;
+    uint32_t seen = 0;
+    size_t left = size - kContainerHeaderSize;
+    bool more = hasSection;
+    while (more) {
+        crc = Crc32(section, crc);
+        left -= kSectionHeader;
+        const uint8_t kind = section[0];
+        const uint16_t recordSize = GetLe16(section.data() + 1);
+        const uint32_t count = GetLe32(section.data() + 3);
+        if (!TakeSection(kind, recordSize, count, mask, seen) || size_t{count} * recordSize > left)
+            return ReadStatus::Ok;
+        const size_t bytes = size_t{count} * recordSize;
+        left -= bytes;
+        more = left > 0;
+        if (more && left < kSectionHeader)
+            return ReadStatus::Ok;
+        Bytes& records = book.Raw(static_cast<Kind>(kind));
+        records.resize(bytes);
+        iovec next[2] = {{records.data(), bytes}, more ? iovec{section.data(), section.size()} : iovec{&beyond, 1}};
+        const ssize_t n = ReadPieces(fd.Get(), next, 2);
+        if (n < 0)
+            return ReadStatus::Failed;
+        const size_t want = bytes + (more ? kSectionHeader : 0);
+        if (static_cast<size_t>(n) > want)
+            return ReadStatus::Failed; // changed while being read
+        if (static_cast<size_t>(n) < want)
+            return ReadStatus::Ok; // shorter than it was
+        crc = Crc32(records, crc);
+    }
+    if (crc != GetLe32(header.data() + 16))
+        return ReadStatus::Ok;
+    out = std::move(book);
+    wellFormed = true;
     return ReadStatus::Ok;
 }
 

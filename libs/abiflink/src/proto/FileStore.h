@@ -37,6 +37,11 @@ enum class ReadStatus { Ok, NotFound, TooLarge, NotRegular, Failed };
 ReadStatus OpenForReading(const std::string& path, size_t cap, Fd& out, size_t& size);
 // Reads a whole regular file of at most cap bytes.
 ReadStatus ReadWholeFile(const std::string& path, size_t cap, Bytes& out);
+// Reads a container of a serialized book (the kinds in mask) straight into `out`, with every
+// check of UnwrapContainer and ParseBook. Ok with `wellFormed` false: the file is not such a
+// container. `out` is set only when both are true.
+ReadStatus ReadBookFile(const std::string& path, size_t cap, const char (&magic)[9], uint32_t mask, Book& out,
+                        bool& wellFormed);
 // The whole file or nothing (safefile::WriteAtomic): an unnamed temporary file beside the
 // target, every write checked, fsync, rename over the target, fsync of the folder. On failure,
 // a full disk included, the target is as it was and no temporary file is left. A replaced
