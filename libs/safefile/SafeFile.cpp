@@ -71,39 +71,45 @@ bool Older(const timespec& a, const timespec& b)
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
+// Removes one temporary file of a dead writer (see SweepStale).
+void SweepOne(int dir, const std::string& entry, const timespec& started)
+{
+    const int fd = openat(dir, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return;
+    struct stat st
+    {
+    };
+    struct stat now
+    {
+    };
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && Older(st.st_mtim, started) &&
+        flock(fd, LOCK_EX | LOCK_NB) == 0 && fstatat(dir, entry.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        now.st_dev == st.st_dev && now.st_ino == st.st_ino)
+        unlinkat(dir, entry.c_str(), 0);
+    close(fd);
+}
+
 // A temporary file whose writer died: the writer holds a lock on it for as long as it runs,
 // so a file older than this write whose lock can be taken is left over.
 void SweepStale(int dir, const Target& t, const timespec& started)
 {
-    const int listFd = dup(dir);
-    if (listFd < 0)
-        return;
-    DIR* list = fdopendir(listFd);
-    if (!list) {
-        close(listFd);
-        return;
-    }
+    // Listed on the folder's own descriptor (its position matters to nothing else here): a
+    // directory stream of its own costs five more system calls on every write.
     const std::string path = t.folder + "/" + t.name;
-    while (const dirent* e = readdir(list)) {
-        const std::string entry = e->d_name;
-        if (!IsTemporaryOf(path, entry))
-            continue;
-        const int fd = openat(dir, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0)
-            continue;
-        struct stat st
-        {
-        };
-        struct stat now
-        {
-        };
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && Older(st.st_mtim, started) &&
-            flock(fd, LOCK_EX | LOCK_NB) == 0 && fstatat(dir, entry.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-            now.st_dev == st.st_dev && now.st_ino == st.st_ino)
-            unlinkat(dir, entry.c_str(), 0);
-        close(fd);
+    alignas(dirent64) char buffer[8192];
+    for (;;) {
+        const ssize_t n = getdents64(dir, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+            at += e->d_reclen;
+            const std::string entry = e->d_name;
+            if (IsTemporaryOf(path, entry))
+                SweepOne(dir, entry, started);
+        }
     }
-    closedir(list);
 }
 
 // Every piece whole, in as few calls as the kernel allows; a short write resumes where it stopped.
@@ -250,7 +256,8 @@ OpenStatus OpenRegular(const std::string& path, int& fd)
         close(f);
         return OpenStatus::NotRegular;
     }
-    fcntl(f, F_SETFL, fcntl(f, F_GETFL) & ~O_NONBLOCK);
+    // O_NONBLOCK was the only status flag it was opened with: clearing all needs no F_GETFL.
+    fcntl(f, F_SETFL, 0);
     fd = f;
     return OpenStatus::Ok;
 }

@@ -5,9 +5,11 @@
 #include "model/CAdrData.h"
 
 #include <QDateTime>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -114,8 +116,13 @@ void UnpackMembers(const std::uint8_t* record, std::size_t countOffset, std::siz
 {
     const int count = std::min<int>(GetU16(record, countOffset), slots);
     QList<quint16> ids(count);
-    for (int i = 0; i < count; ++i)
-        ids[i] = GetU16(record, membersOffset + std::size_t(i) * 2);
+    quint16* out = ids.data();
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        std::memcpy(out, record + membersOffset, std::size_t(count) * 2);
+    } else {
+        for (int i = 0; i < count; ++i)
+            out[i] = GetU16(record, membersOffset + std::size_t(i) * 2);
+    }
     group.AddMembers(ids);
 }
 
@@ -125,8 +132,12 @@ void PackMembers(const CAdrGroup& group, std::uint8_t* record, std::size_t count
     const QList<quint16> ids = group.GetMemberIDs();
     const int count = std::min<int>(int(ids.size()), slots);
     PutU16(record, countOffset, quint16(count));
-    for (int i = 0; i < count; ++i)
-        PutU16(record, membersOffset + std::size_t(i) * 2, ids.at(i));
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        std::memcpy(record + membersOffset, ids.constData(), std::size_t(count) * 2);
+    } else {
+        for (int i = 0; i < count; ++i)
+            PutU16(record, membersOffset + std::size_t(i) * 2, ids.at(i));
+    }
 }
 
 } // namespace

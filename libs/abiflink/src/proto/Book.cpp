@@ -7,17 +7,31 @@
 #include <cstring>
 #include <map>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace abif {
 
 namespace {
 
-// Whether a text field of `width` UTF-16 units holds a terminator (a zero unit); four units at a
-// time, as every record of a book is checked on each read.
+// Whether a text field of `width` UTF-16 units holds a terminator (a zero unit); sixteen units
+// at a time where there are vector registers, as every record of a book is checked on each read
+// and write.
 bool HasTerminator(const uint8_t* field, uint16_t width)
 {
     constexpr uint64_t kLow = 0x0001000100010001ull;
     constexpr uint64_t kHigh = 0x8000800080008000ull;
     uint16_t c = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; c + 16 <= width; c += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field + 2 * c));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field + 2 * c + 16));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(a, zero), _mm_cmpeq_epi16(b, zero))) != 0)
+            return true;
+    }
+#endif
     for (; c + 4 <= width; c += 4) {
         uint64_t units;
         std::memcpy(&units, field + 2 * c, sizeof units);

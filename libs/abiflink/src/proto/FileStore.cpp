@@ -69,6 +69,53 @@ __attribute__((target("pclmul,sse4.1"))) inline __m128i Fold(__m128i x, __m128i 
     return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11), _mm_clmulepi64_si128(x, k, 0x00)), next);
 }
 
+__attribute__((target("avx2"))) inline __m256i Load256(const uint8_t* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// The same on two lanes at once.
+__attribute__((target("avx2,vpclmulqdq"))) inline __m256i Fold256(__m256i x, __m256i next, __m256i k)
+{
+    return _mm256_xor_si256(
+        _mm256_xor_si256(_mm256_clmulepi64_epi128(x, k, 0x11), _mm256_clmulepi64_epi128(x, k, 0x00)), next);
+}
+
+// Where the CPU multiplies two lanes per instruction: eight lanes folded forward 128 bytes per
+// step, then brought into the four-lane state of the last 64 bytes that CrcFoldInverted goes on
+// from. n >= 128; returns the bytes taken (whole 128-byte blocks).
+__attribute__((target("avx2,vpclmulqdq"))) size_t CrcFoldWide(const uint8_t* p, size_t n, uint32_t crc,
+                                                               __m128i (&lanes)[4])
+{
+    // x^(8*128+32), x^(8*128-32) mod P, bit-reflected; then the 64-byte pair of CrcFoldInverted.
+    const __m256i k128 = _mm256_set_epi64x(0x014a7fe880, 0x01e88ef372, 0x014a7fe880, 0x01e88ef372);
+    const __m256i k64 = _mm256_set_epi64x(0x01c6e41596, 0x0154442bd4, 0x01c6e41596, 0x0154442bd4);
+    __m256i a = _mm256_xor_si256(Load256(p), _mm256_zextsi128_si256(_mm_cvtsi32_si128(static_cast<int>(crc))));
+    __m256i b = Load256(p + 32);
+    __m256i c = Load256(p + 64);
+    __m256i d = Load256(p + 96);
+    size_t taken = 128;
+    for (; n - taken >= 128; taken += 128) {
+        a = Fold256(a, Load256(p + taken), k128);
+        b = Fold256(b, Load256(p + taken + 32), k128);
+        c = Fold256(c, Load256(p + taken + 64), k128);
+        d = Fold256(d, Load256(p + taken + 96), k128);
+    }
+    c = Fold256(a, c, k64);
+    d = Fold256(b, d, k64);
+    lanes[0] = _mm256_castsi256_si128(c);
+    lanes[1] = _mm256_extracti128_si256(c, 1);
+    lanes[2] = _mm256_castsi256_si128(d);
+    lanes[3] = _mm256_extracti128_si256(d, 1);
+    return taken;
+}
+
+bool HasWideClmul()
+{
+    static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("vpclmulqdq");
+    return has;
+}
+
 // Carry-less multiply folding (the reflected form of the method in Intel's paper "Fast CRC
 // Computation for Generic Polynomials Using PCLMULQDQ"): four 16-byte lanes folded forward
 // 64 bytes per step, then into one lane, then a Barrett reduction to 32 bits. n >= 64 and a
@@ -83,12 +130,24 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t CrcFoldInverted(const uint8_t*
     const __m128i poly = _mm_set_epi64x(0x01f7011641, 0x01db710641);
     const __m128i low32 = _mm_setr_epi32(-1, 0, -1, 0);
 
-    __m128i x1 = _mm_xor_si128(Load(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
-    __m128i x2 = Load(p + 16);
-    __m128i x3 = Load(p + 32);
-    __m128i x4 = Load(p + 48);
-    p += 64;
-    n -= 64;
+    __m128i x1, x2, x3, x4;
+    if (n >= 128 && HasWideClmul()) {
+        __m128i lanes[4];
+        const size_t taken = CrcFoldWide(p, n, crc, lanes);
+        x1 = lanes[0];
+        x2 = lanes[1];
+        x3 = lanes[2];
+        x4 = lanes[3];
+        p += taken;
+        n -= taken;
+    } else {
+        x1 = _mm_xor_si128(Load(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
+        x2 = Load(p + 16);
+        x3 = Load(p + 32);
+        x4 = Load(p + 48);
+        p += 64;
+        n -= 64;
+    }
     while (n >= 64) {
         x1 = Fold(x1, Load(p), k1k2);
         x2 = Fold(x2, Load(p + 16), k1k2);
