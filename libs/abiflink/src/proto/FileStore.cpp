@@ -116,10 +116,9 @@ bool HasWideClmul()
     return has;
 }
 
-// Carry-less multiply folding (the reflected form of the method in Intel's paper "Fast CRC
-// Computation for Generic Polynomials Using PCLMULQDQ"): four 16-byte lanes folded forward
-// 64 bytes per step, then into one lane, then a Barrett reduction to 32 bits. n >= 64 and a
-// multiple of 16; crc is the inverted register.
+// Carry-less multiply folding, bit-reflected: four 16-byte lanes folded forward 64 bytes per
+// step, then into one lane, then a Barrett reduction to 32 bits. n >= 64 and a multiple of 16;
+// crc is the inverted register.
 __attribute__((target("pclmul,sse4.1"))) uint32_t CrcFoldInverted(const uint8_t* p, size_t n, uint32_t crc)
 {
     // x^(4*128+32) and x^(4*128-32) mod P, then the same for one lane, x^64, P and mu, all
