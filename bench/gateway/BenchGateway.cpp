@@ -17,6 +17,9 @@
 #include "gateway/CAdrConvert.h"
 #include "gateway/CAdrInputOutput.h"
 #include "model/CAdrData.h"
+#include "proto/Book.h"
+#include "proto/FileFormats.h"
+#include "proto/FileStore.h"
 #include "proto/Net.h"
 #include "proto/Protocol.h"
 
@@ -36,6 +39,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -51,9 +55,17 @@ double Now(clockid_t clock)
 
 struct Sample
 {
-    double wall = 0; // ms
-    double cpu = 0;  // ms of this process
+    double wall = 0;   // ms
+    double cpu = 0;    // ms of this process
+    double faults = 0; // minor page faults of this process (fresh memory touched)
 };
+
+double MinorFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_minflt);
+}
 
 struct Series
 {
@@ -75,12 +87,14 @@ bool RunInterleaved(std::vector<Series>& series, int runs)
         for (Series& s : series) {
             const double wall = Now(CLOCK_MONOTONIC);
             const double cpu = Now(CLOCK_PROCESS_CPUTIME_ID);
+            const double faults = MinorFaults();
             if (!s.step()) {
                 std::fprintf(stderr, "%s failed\n", s.name);
                 return false;
             }
             if (i >= 3) // warm-up
-                s.samples.push_back({Now(CLOCK_MONOTONIC) - wall, Now(CLOCK_PROCESS_CPUTIME_ID) - cpu});
+                s.samples.push_back(
+                    {Now(CLOCK_MONOTONIC) - wall, Now(CLOCK_PROCESS_CPUTIME_ID) - cpu, MinorFaults() - faults});
         }
     }
     return true;
@@ -102,10 +116,19 @@ double MedianCpu(const Series& s)
     return Median(v);
 }
 
+double MedianFaults(const Series& s)
+{
+    std::vector<double> v;
+    for (const Sample& x : s.samples)
+        v.push_back(x.faults);
+    return Median(v);
+}
+
 void Print(const std::vector<Series>& series)
 {
     for (const Series& s : series)
-        std::printf("  %-44s wall %8.3f ms   cpu %8.3f ms\n", s.name, MedianWall(s), MedianCpu(s));
+        std::printf("  %-48s wall %7.3f ms   cpu %7.3f ms   page faults %4.0f\n", s.name, MedianWall(s), MedianCpu(s),
+                    MedianFaults(s));
 }
 
 // A text of exactly `width` characters, full-width letters and digits, different per record.
@@ -382,7 +405,63 @@ bool PlainFile(const QString& folder, const QByteArray& image)
     return ok;
 }
 
-int BenchFileIn(const QString& base, const char* where, int runs)
+// The steps of the file path one by one, so what is left can be put down to its parts.
+int BenchFileParts(const CAdrData& full, const QString& folder, const QByteArray& image, int runs)
+{
+    const abif::ByteView bytes(reinterpret_cast<const std::uint8_t*>(image.constData()), std::size_t(image.size()));
+    abif::Book book;
+    if (abif::ParsePcFaxFile(bytes, book) != 0) {
+        std::fprintf(stderr, "cannot parse the file image\n");
+        return 1;
+    }
+    const std::string target = QFile::encodeName(folder + QStringLiteral("/parts.sad")).toStdString();
+    CAbifHandle handle = CAbifHandle::Create();
+    CAdrConvert::WritePcFaxBook(full, handle.Get());
+    volatile std::uint32_t sink = 0;
+    std::vector<Series> series{
+        {"part: CRC-32 of the file, one pass",
+         [&] {
+             sink = abif::Crc32(bytes);
+             return true;
+         },
+         {}},
+        {"part: record checks of the book, one pass", [&] { return abif::ValidateBook(book, abif::kPcFaxKinds); }, {}},
+        {"part: file image from the book (MakePcFaxFile)", [&] { return abif::MakePcFaxFile(book).size() == bytes.size(); }, {}},
+        {"part: book from the file image (ParsePcFaxFile)",
+         [&] {
+             abif::Book back;
+             return abif::ParsePcFaxFile(bytes, back) == 0;
+         },
+         {}},
+        {"part: whole-or-nothing write of the image",
+         [&] { return abif::WriteFileAtomic(target, bytes); },
+         {}},
+        {"part: read of the whole file",
+         [&] {
+             abif::Bytes back;
+             return abif::ReadWholeFile(target, 8u << 20, back) == abif::ReadStatus::Ok && back.size() == bytes.size();
+         },
+         {}},
+        {"part: CAdrData to handle (WritePcFaxBook)",
+         [&] {
+             CAbifHandle h = CAbifHandle::Create();
+             return CAdrConvert::WritePcFaxBook(full, h.Get()) == 0;
+         },
+         {}},
+        {"part: handle to CAdrData (ReadPcFaxBook)",
+         [&] {
+             CAdrData back;
+             return CAdrConvert::ReadPcFaxBook(handle.Get(), back) == 0;
+         },
+         {}},
+    };
+    if (!RunInterleaved(series, runs))
+        return 1;
+    Print(series);
+    return 0;
+}
+
+int BenchFileIn(const QString& base, const char* where, int runs, bool parts)
 {
     QTemporaryDir dir(base + QStringLiteral("/abe-bench-XXXXXX"));
     if (!dir.isValid()) {
@@ -428,14 +507,14 @@ int BenchFileIn(const QString& base, const char* where, int runs)
                 MedianWall(series[0]) / MedianWall(series[1]));
     std::printf("library / plain, cpu: %.2f   wall: %.2f\n", MedianCpu(series[2]) / MedianCpu(series[1]),
                 MedianWall(series[2]) / MedianWall(series[1]));
-    return 0;
+    return parts ? BenchFileParts(full, dir.path(), image, runs) : 0;
 }
 
 int BenchFile(int runs)
 {
-    if (const int rc = BenchFileIn(QStringLiteral("/dev/shm"), "tmpfs", runs); rc != 0)
+    if (const int rc = BenchFileIn(QStringLiteral("/dev/shm"), "tmpfs", runs, true); rc != 0)
         return rc;
-    return BenchFileIn(QDir::tempPath(), "disk", runs);
+    return BenchFileIn(QDir::tempPath(), "disk", runs, false);
 }
 
 } // namespace

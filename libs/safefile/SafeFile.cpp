@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <dirent.h>
@@ -11,6 +12,7 @@
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -69,45 +71,59 @@ bool Older(const timespec& a, const timespec& b)
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
+// Removes one temporary file of a dead writer (see SweepStale).
+void SweepOne(int dir, const std::string& entry, const timespec& started)
+{
+    const int fd = openat(dir, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return;
+    struct stat st
+    {
+    };
+    struct stat now
+    {
+    };
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && Older(st.st_mtim, started) &&
+        flock(fd, LOCK_EX | LOCK_NB) == 0 && fstatat(dir, entry.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        now.st_dev == st.st_dev && now.st_ino == st.st_ino)
+        unlinkat(dir, entry.c_str(), 0);
+    close(fd);
+}
+
 // A temporary file whose writer died: the writer holds a lock on it for as long as it runs,
 // so a file older than this write whose lock can be taken is left over.
 void SweepStale(int dir, const Target& t, const timespec& started)
 {
-    const int listFd = dup(dir);
-    if (listFd < 0)
-        return;
-    DIR* list = fdopendir(listFd);
-    if (!list) {
-        close(listFd);
-        return;
-    }
+    // Listed on the folder's own descriptor (its position matters to nothing else here): a
+    // directory stream of its own costs five more system calls on every write.
     const std::string path = t.folder + "/" + t.name;
-    while (const dirent* e = readdir(list)) {
-        const std::string entry = e->d_name;
-        if (!IsTemporaryOf(path, entry))
-            continue;
-        const int fd = openat(dir, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0)
-            continue;
-        struct stat st
-        {
-        };
-        struct stat now
-        {
-        };
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && Older(st.st_mtim, started) &&
-            flock(fd, LOCK_EX | LOCK_NB) == 0 && fstatat(dir, entry.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-            now.st_dev == st.st_dev && now.st_ino == st.st_ino)
-            unlinkat(dir, entry.c_str(), 0);
-        close(fd);
+    alignas(dirent64) char buffer[8192];
+    for (;;) {
+        const ssize_t n = getdents64(dir, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+            at += e->d_reclen;
+            const std::string entry = e->d_name;
+            if (IsTemporaryOf(path, entry))
+                SweepOne(dir, entry, started);
+        }
     }
-    closedir(list);
 }
 
-bool WriteAll(int fd, const uint8_t* p, size_t n)
+// Every piece whole, in as few calls as the kernel allows; a short write resumes where it stopped.
+bool WriteAll(int fd, const std::vector<Piece>& pieces)
 {
-    while (n > 0) {
-        const ssize_t w = write(fd, p, n);
+    std::vector<iovec> left;
+    left.reserve(pieces.size());
+    for (const Piece& p : pieces)
+        if (p.size > 0)
+            left.push_back({const_cast<void*>(p.data), p.size});
+    size_t first = 0;
+    while (first < left.size()) {
+        const int count = static_cast<int>(std::min<size_t>(left.size() - first, IOV_MAX));
+        const ssize_t w = writev(fd, left.data() + first, count);
         if (w < 0 && errno == EINTR)
             continue;
         if (w <= 0) {
@@ -115,17 +131,22 @@ bool WriteAll(int fd, const uint8_t* p, size_t n)
                 errno = ENOSPC;
             return false;
         }
-        p += w;
-        n -= static_cast<size_t>(w);
+        size_t done = static_cast<size_t>(w);
+        while (first < left.size() && done >= left[first].iov_len)
+            done -= left[first++].iov_len;
+        if (done > 0) {
+            left[first].iov_base = static_cast<uint8_t*>(left[first].iov_base) + done;
+            left[first].iov_len -= done;
+        }
     }
     return true;
 }
 
 // Content, permissions, flush: every step checked.
-bool Fill(int fd, const void* data, size_t size, int chmodTo, bool sync)
+bool Fill(int fd, const std::vector<Piece>& pieces, int chmodTo, bool sync)
 {
-    return (chmodTo < 0 || fchmod(fd, static_cast<mode_t>(chmodTo)) == 0) &&
-           WriteAll(fd, static_cast<const uint8_t*>(data), size) && (!sync || fsync(fd) == 0);
+    return (chmodTo < 0 || fchmod(fd, static_cast<mode_t>(chmodTo)) == 0) && WriteAll(fd, pieces) &&
+           (!sync || fsync(fd) == 0);
 }
 
 bool CloseChecked(int fd, bool ok)
@@ -140,14 +161,14 @@ bool CloseChecked(int fd, bool ok)
 enum class Unnamed { Done, Failed, Unsupported };
 
 // O_TMPFILE: the file has no name until it is complete, so a kill leaves nothing behind.
-Unnamed WriteUnnamed(int dir, const Target& t, const void* data, size_t size, unsigned createMode, int chmodTo,
+Unnamed WriteUnnamed(int dir, const Target& t, const std::vector<Piece>& pieces, unsigned createMode, int chmodTo,
                      bool sync)
 {
     const int fd = openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(createMode));
     if (fd < 0)
         return Unnamed::Unsupported;
     flock(fd, LOCK_EX);
-    if (!Fill(fd, data, size, chmodTo, sync)) {
+    if (!Fill(fd, pieces, chmodTo, sync)) {
         CloseChecked(fd, false);
         return Unnamed::Failed;
     }
@@ -171,7 +192,8 @@ Unnamed WriteUnnamed(int dir, const Target& t, const void* data, size_t size, un
     return CloseChecked(fd, renamed) ? Unnamed::Done : Unnamed::Failed;
 }
 
-bool WriteNamed(int dir, const Target& t, const void* data, size_t size, unsigned createMode, int chmodTo, bool sync)
+bool WriteNamed(int dir, const Target& t, const std::vector<Piece>& pieces, unsigned createMode, int chmodTo,
+                bool sync)
 {
     std::string tmp = t.folder + "/" + TemporaryName(t.name, std::string(kRandomChars, 'X'));
     const int fd = mkostemps(tmp.data(), static_cast<int>(sizeof kTempSuffix - 1), O_CLOEXEC);
@@ -185,7 +207,7 @@ bool WriteNamed(int dir, const Target& t, const void* data, size_t size, unsigne
         umask(mask);
         chmodTo = static_cast<int>(createMode & ~mask);
     }
-    bool ok = Fill(fd, data, size, chmodTo, sync);
+    bool ok = Fill(fd, pieces, chmodTo, sync);
     ok = CloseChecked(fd, ok);
     ok = ok && renameat(dir, entry.c_str(), dir, t.name.c_str()) == 0;
     if (!ok) {
@@ -234,12 +256,18 @@ OpenStatus OpenRegular(const std::string& path, int& fd)
         close(f);
         return OpenStatus::NotRegular;
     }
-    fcntl(f, F_SETFL, fcntl(f, F_GETFL) & ~O_NONBLOCK);
+    // O_NONBLOCK was the only status flag it was opened with: clearing all needs no F_GETFL.
+    fcntl(f, F_SETFL, 0);
     fd = f;
     return OpenStatus::Ok;
 }
 
 bool WriteAtomic(const std::string& path, const void* data, size_t size, const WriteOptions& options)
+{
+    return WriteAtomic(path, std::vector<Piece>{{data, size}}, options);
+}
+
+bool WriteAtomic(const std::string& path, const std::vector<Piece>& pieces, const WriteOptions& options)
 {
     const Target t = SplitPath(path);
     if (t.name.empty() || t.name == "." || t.name == "..") {
@@ -272,7 +300,7 @@ bool WriteAtomic(const std::string& path, const void* data, size_t size, const W
     const unsigned createMode = options.forceMode ? 0600 : options.newMode;
 
     bool ok = false;
-    switch (WriteUnnamed(dir, t, data, size, createMode, chmodTo, options.sync)) {
+    switch (WriteUnnamed(dir, t, pieces, createMode, chmodTo, options.sync)) {
     case Unnamed::Done:
         ok = true;
         break;
@@ -280,7 +308,7 @@ bool WriteAtomic(const std::string& path, const void* data, size_t size, const W
         ok = false;
         break;
     case Unnamed::Unsupported:
-        ok = WriteNamed(dir, t, data, size, createMode, chmodTo, options.sync);
+        ok = WriteNamed(dir, t, pieces, createMode, chmodTo, options.sync);
         break;
     }
     const int saved = errno;

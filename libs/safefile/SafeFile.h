@@ -36,6 +36,13 @@ struct WriteOptions
 //
 // Temporary files of this writer that a killed process left for `path` are removed first.
 bool WriteAtomic(const std::string& path, const void* data, size_t size, const WriteOptions& options = {});
+// The same with the content in pieces, written one after the other (no joined copy needed).
+struct Piece
+{
+    const void* data;
+    size_t size;
+};
+bool WriteAtomic(const std::string& path, const std::vector<Piece>& pieces, const WriteOptions& options = {});
 
 // fsync of regular files written without sync (no symbolic link followed), several at once so
 // that a few journal commits carry the whole batch instead of one each. `durable[i]` tells

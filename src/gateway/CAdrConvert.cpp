@@ -5,9 +5,12 @@
 #include "model/CAdrData.h"
 
 #include <QDateTime>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -62,11 +65,19 @@ quint16 ReadKind(ABIF_DATA handle, const KindCalls& calls, CAdrData& data, Renum
                 return IO_E_NO_FREE_ID;
             id = quint16(next);
         }
-        Rec object;
         try {
-            object.SetID(id);
-            unpack(record.data(), object);
-            put(data, object);
+            // Entries go into the data as they are made; the other kinds are copied in.
+            if constexpr (std::is_invocable_v<Put, CAdrData&, std::unique_ptr<Rec>>) {
+                auto object = std::make_unique<Rec>();
+                object->SetID(id);
+                unpack(record.data(), *object);
+                put(data, std::move(object));
+            } else {
+                Rec object;
+                object.SetID(id);
+                unpack(record.data(), object);
+                put(data, object);
+            }
         } catch (int) {
             return IO_E_CONVERT;
         }
@@ -105,8 +116,13 @@ void UnpackMembers(const std::uint8_t* record, std::size_t countOffset, std::siz
 {
     const int count = std::min<int>(GetU16(record, countOffset), slots);
     QList<quint16> ids(count);
-    for (int i = 0; i < count; ++i)
-        ids[i] = GetU16(record, membersOffset + std::size_t(i) * 2);
+    quint16* out = ids.data();
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        std::memcpy(out, record + membersOffset, std::size_t(count) * 2);
+    } else {
+        for (int i = 0; i < count; ++i)
+            out[i] = GetU16(record, membersOffset + std::size_t(i) * 2);
+    }
     group.AddMembers(ids);
 }
 
@@ -116,8 +132,12 @@ void PackMembers(const CAdrGroup& group, std::uint8_t* record, std::size_t count
     const QList<quint16> ids = group.GetMemberIDs();
     const int count = std::min<int>(int(ids.size()), slots);
     PutU16(record, countOffset, quint16(count));
-    for (int i = 0; i < count; ++i)
-        PutU16(record, membersOffset + std::size_t(i) * 2, ids.at(i));
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        std::memcpy(record + membersOffset, ids.constData(), std::size_t(count) * 2);
+    } else {
+        for (int i = 0; i < count; ++i)
+            PutU16(record, membersOffset + std::size_t(i) * 2, ids.at(i));
+    }
 }
 
 } // namespace
@@ -130,7 +150,7 @@ quint16 CAdrConvert::ReadAioFax(ABIF_DATA handle, CAdrData& data, bool renumber,
             o.SetName(GetText(r, fax::kName));
             o.SetNumber(GetText(r, fax::kNumber));
         },
-        [](CAdrData& d, const CAdrMemberAioFax& o) { d.PutAioFax(&o); });
+        [](CAdrData& d, std::unique_ptr<CAdrMemberAioFax> o) { d.PutOwned(std::move(o)); });
 }
 
 quint16 CAdrConvert::ReadAioEmail(ABIF_DATA handle, CAdrData& data, bool renumber, bool largest)
@@ -141,7 +161,7 @@ quint16 CAdrConvert::ReadAioEmail(ABIF_DATA handle, CAdrData& data, bool renumbe
             o.SetName(GetText(r, email::kName));
             o.SetAddress(GetText(r, email::kAddress));
         },
-        [](CAdrData& d, const CAdrMemberAioEmail& o) { d.PutAioEmail(&o); });
+        [](CAdrData& d, std::unique_ptr<CAdrMemberAioEmail> o) { d.PutOwned(std::move(o)); });
 }
 
 quint16 CAdrConvert::ReadPcFax(ABIF_DATA handle, CAdrData& data, bool renumber)
@@ -156,7 +176,7 @@ quint16 CAdrConvert::ReadPcFax(ABIF_DATA handle, CAdrData& data, bool renumber)
             o.SetCommMode(r[myfax::kCommMode]);
             o.SetUpdatedOn(renumber ? QDateTime::currentSecsSinceEpoch() : GetI64(r, myfax::kUpdatedOn));
         },
-        [](CAdrData& d, const CAdrMemberPcFax& o) { d.PutPcFax(&o); });
+        [](CAdrData& d, std::unique_ptr<CAdrMemberPcFax> o) { d.PutOwned(std::move(o)); });
 }
 
 quint16 CAdrConvert::ReadAioServer(ABIF_DATA handle, CAdrData& data)

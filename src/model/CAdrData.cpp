@@ -13,6 +13,15 @@ template <class T> void PutCopy(CAdrMap<T>& map, const T* record)
     map.SetAt(id, std::move(copy));
 }
 
+template <class T> void PutTaken(CAdrMap<T>& map, std::unique_ptr<T> record)
+{
+    // The same checks as the copy's.
+    if (!record || quint16(record->GetID() - 1) >= T::kMaxID)
+        throw ADR_E_INVALID;
+    const quint16 id = record->GetID();
+    map.SetAt(id, std::move(record));
+}
+
 template <class T> int GetCopy(const CAdrMap<T>& map, quint16 id, T* out)
 {
     if (!out)
@@ -132,6 +141,21 @@ void CAdrData::PutAioServer(const CAdrMemberAioServer* record, const CAdrShareDa
 void CAdrData::PutPcFax(const CAdrMemberPcFax* record)
 {
     PutCopy(m_pcFax, record);
+}
+
+void CAdrData::PutOwned(std::unique_ptr<CAdrMemberAioFax> record)
+{
+    PutTaken(m_aioFax, std::move(record));
+}
+
+void CAdrData::PutOwned(std::unique_ptr<CAdrMemberAioEmail> record)
+{
+    PutTaken(m_aioEmail, std::move(record));
+}
+
+void CAdrData::PutOwned(std::unique_ptr<CAdrMemberPcFax> record)
+{
+    PutTaken(m_pcFax, std::move(record));
 }
 
 void CAdrData::PutAioFaxGroup(const CAdrGroupAioFax* record)

@@ -34,6 +34,10 @@ public:
     // (its copy carries that ID), otherwise any record attached under that ID is deleted.
     void PutAioServer(const CAdrMemberAioServer* record, const CAdrShareData* share = nullptr);
     void PutPcFax(const CAdrMemberPcFax* record);
+    // An entry made for this set (one read from a book) stored as it is, without a copy.
+    void PutOwned(std::unique_ptr<CAdrMemberAioFax> record);
+    void PutOwned(std::unique_ptr<CAdrMemberAioEmail> record);
+    void PutOwned(std::unique_ptr<CAdrMemberPcFax> record);
     void PutAioFaxGroup(const CAdrGroupAioFax* record);
     void PutAioEmailGroup(const CAdrGroupAioEmail* record);
     void PutPcFaxGroup(const CAdrGroupPcFax* record);

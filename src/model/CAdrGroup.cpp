@@ -4,6 +4,7 @@
 #include "resources/StringTable.h"
 
 #include <algorithm>
+#include <functional>
 
 void CAdrGroup::SetID(quint16 id)
 {
@@ -23,6 +24,9 @@ void CAdrGroup::AddMembers(const QList<quint16>& ids)
     // Into an empty group that can take them all: sorted once instead of inserted one by one.
     if (m_ids.isEmpty() && m_marks.isEmpty() && ids.size() <= GetCapacity()) {
         m_ids = ids;
+        // Books hold them ascending already: then the list stays shared, not copied to sort it.
+        if (std::adjacent_find(ids.cbegin(), ids.cend(), std::greater_equal<quint16>()) == ids.cend())
+            return;
         std::sort(m_ids.begin(), m_ids.end());
         m_ids.erase(std::unique(m_ids.begin(), m_ids.end()), m_ids.end());
         return;

@@ -113,9 +113,9 @@ QMenu* CAbeListInteraction::BuildContextMenu(QWidget* parent)
         return menu;
     }
 
-    CAdrData data;
-    if (document)
-        document->CopyCurrent(data);
+    static const CAdrData kNone;
+    const CAdrData* current = document ? document->Current() : nullptr;
+    const CAdrData& data = current ? *current : kNone;
     if (keys.size() == 1 && !data.HasRecord(ListKey::Kind(keys.first()), ListKey::ID(keys.first())))
         return nullptr;
 

@@ -487,9 +487,8 @@ void CAbeListView::Refresh()
         node == NODE_PRINTER || node == NODE_AIOFAX || node == NODE_AIOEMAIL || node == NODE_AIOSERVER;
     ShowNotice(printerNode && !m_document->IsPrinterBookLoaded());
 
-    CAdrData data;
-    if (m_document->CopyCurrent(data)) {
-        TakeSnapshot(std::move(data));
+    if (const CAdrData* current = m_document->Current()) {
+        TakeSnapshot(*current);
         // Each kind goes in above the kinds inserted before it; the rows come from the cache, and
         // only those that pass the search-bar filter are made.
         std::vector<std::pair<quint32, CAbeListModel::CachedRow*>> picked;
@@ -592,10 +591,12 @@ void CAbeListView::ApplySearchFilter(const QString& text,
     });
 }
 
-void CAbeListView::TakeSnapshot(CAdrData current)
+void CAbeListView::TakeSnapshot(const CAdrData& current)
 {
+    // Copied only when it changed: a keystroke or a refresh of unchanged data reads the
+    // document's snapshot in place.
     if (m_rowCache.Sync(m_data, m_hasData, current) || !m_hasData)
-        m_data = std::move(current);
+        m_data = current;
     m_hasData = true;
 }
 
@@ -1000,11 +1001,11 @@ void CAbeListView::UpdateDetail()
     }
     if (!m_document)
         return;
-    CAdrData current;
-    if (!m_document->CopyCurrent(current))
+    const CAdrData* current = m_document->Current();
+    if (!current)
         return;
     QStringList texts;
-    if (DetailTexts(current, keys.first(), texts))
+    if (DetailTexts(*current, keys.first(), texts))
         m_detail->SetContent(keys.first() & 0xFFFF0000u, texts);
 }
 

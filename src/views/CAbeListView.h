@@ -132,7 +132,7 @@ private:
     int m_lastSorted = -1; // model column
     bool m_ascending = true;
     // Takes `current` as the view's snapshot: the cached rows follow the records that changed.
-    void TakeSnapshot(CAdrData current);
+    void TakeSnapshot(const CAdrData& current);
     // The row of a key from the cache; false when the snapshot has no such record.
     bool CachedRow(quint32 key, CAbeListModel::Row& row);
 

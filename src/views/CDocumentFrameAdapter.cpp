@@ -17,6 +17,11 @@ bool CDocumentFrameAdapter::CopyCurrent(CAdrData& out) const
     return m_doc.CopyCurrent(&out);
 }
 
+const CAdrData* CDocumentFrameAdapter::Current() const
+{
+    return m_doc.History().GetCurrent();
+}
+
 bool CDocumentFrameAdapter::IsPrinterOnline() const
 {
     return m_doc.IsPrinterOnline();

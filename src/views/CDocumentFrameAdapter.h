@@ -17,6 +17,7 @@ public:
     explicit CDocumentFrameAdapter(CAddressEditorDoc& document, Fallback fallback = {});
 
     bool CopyCurrent(CAdrData& out) const override;
+    const CAdrData* Current() const override;
     bool IsPrinterOnline() const override;
     bool IsPrinterBookLoaded() const override;
     int ConnectType() const override;

@@ -19,6 +19,9 @@ public:
 
     // Copies the current snapshot into `out`; false when there is none yet.
     virtual bool CopyCurrent(CAdrData& out) const = 0;
+    // The current snapshot itself, read-only, for reading and comparing without a copy; null
+    // when there is none yet. Good until the next change of the data.
+    virtual const CAdrData* Current() const = 0;
 
     // The last read or write of the Printer Address Book succeeded.
     virtual bool IsPrinterOnline() const = 0;

@@ -3,6 +3,7 @@
 #include "SafeFile.h"
 #include "abiflink.h"
 #include "common/SmallTmpfs.h"
+#include "proto/FileFormats.h"
 #include "proto/FileStore.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -89,6 +91,8 @@ TEST_F(FilesTest, PcFaxFileRoundTrip)
     Handle h = FromBook(book);
     ASSERT_EQ(AbifGADFile_Write(Path("book.sad").c_str(), h.get(), 0), ABIF_OK);
     EXPECT_EQ(ReadText(m_dir / "book.sad").substr(0, 8), "ZPDN-SAD");
+    const abif::Bytes image = abif::MakePcFaxFile(book);
+    EXPECT_EQ(ReadText(m_dir / "book.sad"), std::string(image.begin(), image.end())) << "written in pieces, same bytes";
     EXPECT_EQ(FilesInDir(), 1u) << "a temporary file was left behind";
 
     abif::Book printer;
@@ -102,6 +106,40 @@ TEST_F(FilesTest, PcFaxFileRoundTrip)
     ASSERT_EQ(AbifGADFile_Write(Path("empty.sad").c_str(), empty.get(), 0), ABIF_OK);
     ASSERT_EQ(AbifGADFile_Read(Path("empty.sad").c_str(), empty.get(), 0), ABIF_OK);
     EXPECT_EQ(ABIFData_GetCount_MyFax(empty.get()), 0);
+}
+
+// The carry-less multiply CRC against the table one: lengths around its 16- and 64-byte steps,
+// every start alignment, and a result carried from one piece into the next as the container
+// header and payload are.
+TEST(Crc32, FoldedMatchesTheTableVersion)
+{
+    EXPECT_EQ(abif::Crc32(abif::ByteView(reinterpret_cast<const uint8_t*>("123456789"), 9)), 0xCBF43926u);
+
+    std::mt19937 random(7);
+    abif::Bytes data(600000 + 16);
+    for (uint8_t& b : data)
+        b = static_cast<uint8_t>(random());
+    for (const size_t length : {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{63}, size_t{64},
+                                size_t{65}, size_t{79}, size_t{127}, size_t{128}, size_t{129}, size_t{4095},
+                                size_t{543534}, size_t{600000}}) {
+        for (size_t align = 0; align < 16; ++align) {
+            const abif::ByteView piece(data.data() + align, length);
+            EXPECT_EQ(abif::Crc32(piece), abif::Crc32Table(piece)) << "length " << length << " at +" << align;
+            EXPECT_EQ(abif::Crc32(piece, 0x12345678u), abif::Crc32Table(piece, 0x12345678u))
+                << "length " << length << " at +" << align << ", continued";
+        }
+    }
+    const abif::ByteView all(data.data(), 100000);
+    for (const size_t split : {size_t{0}, size_t{16}, size_t{20}, size_t{64}, size_t{99999}})
+        EXPECT_EQ(abif::Crc32(all.subspan(split), abif::Crc32(all.first(split))), abif::Crc32Table(all)) << split;
+    // A single changed bit anywhere changes the sum.
+    abif::Bytes flipped(data.begin(), data.begin() + 4096);
+    const uint32_t good = abif::Crc32(flipped);
+    for (const size_t bit : {size_t{0}, size_t{7}, size_t{64 * 8 + 3}, size_t{4095 * 8 + 7}}) {
+        flipped[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+        EXPECT_NE(abif::Crc32(flipped), good) << bit;
+        flipped[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+    }
 }
 
 // Every damaged form gives the corrupt code and leaves the handle as it was.
@@ -140,6 +178,26 @@ TEST_F(FilesTest, DamagedFilesAreRefused)
         Handle p = FromBook(printer);
         ASSERT_EQ(Abif_PabBackup(Path("b.sbk").c_str(), p.get(), 0x17), ABIF_OK);
         cases[6].bytes = ReadText(m_dir / "b.sbk");
+    }
+    // Containers with a right length and checksum around sections that are wrong.
+    {
+        const abif::Bytes payload = abif::SerializeBook(book);
+        const auto wrapped = [](const abif::Bytes& p) {
+            const abif::Bytes img = abif::WrapContainer(abif::kMagicPcFax, p);
+            return std::string(img.begin(), img.end());
+        };
+        abif::Bytes fewer(payload.begin(), payload.end() - 1);
+        cases.push_back({"records cut short", wrapped(fewer)});
+        abif::Bytes tail = payload;
+        tail.insert(tail.end(), {0, 0, 0});
+        cases.push_back({"bytes after the last section", wrapped(tail)});
+        abif::Bytes twice = payload;
+        twice.insert(twice.end(), payload.begin(), payload.end());
+        cases.push_back({"a section repeated", wrapped(twice)});
+        abif::Book printer;
+        abtest::Add(printer, abif::kFax, 1);
+        cases.push_back({"a printer section", wrapped(abif::SerializeBook(printer))});
+        cases.push_back({"shorter than a section header", wrapped({5, 0, 0})});
     }
     // A well-formed container whose records break the rules (PC fax ID 501).
     {

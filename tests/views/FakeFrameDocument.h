@@ -32,6 +32,7 @@ public:
         out = data;
         return true;
     }
+    const CAdrData* Current() const override { return hasSnapshot ? &data : nullptr; }
     bool IsPrinterOnline() const override { return online; }
     bool IsPrinterBookLoaded() const override { return loaded; }
     int ConnectType() const override { return connectType; }

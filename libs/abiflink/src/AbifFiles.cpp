@@ -72,11 +72,8 @@ int AbifGADFile_Read(const char* path, ABIF_DATA data, int /*flags*/)
     if (!ValidPath(path) || !data)
         return Result(ABIF_E_INVALID_ARGUMENT);
     return Guard([&]() -> uint32_t {
-        Bytes file;
         Book book;
-        if (const uint32_t rc = Load(path, kMaxBookFile, file); rc != ABIF_OK)
-            return rc;
-        if (const uint32_t rc = ParsePcFaxFile(file, book); rc != ABIF_OK)
+        if (const uint32_t rc = ReadPcFaxFile(path, kMaxBookFile, book); rc != ABIF_OK)
             return rc;
         Take(*data, std::move(book), kPcFaxKinds);
         return ABIF_OK;
@@ -91,7 +88,7 @@ int AbifGADFile_Write(const char* path, ABIF_DATA data, int /*flags*/)
         const Book& book = data->book;
         if (!(book.IsCanonical() ? ValidateBook(book, kPcFaxKinds) : ValidateBook(book.Canonical(), kPcFaxKinds)))
             return ABIF_E_LIMIT;
-        return WriteFileAtomic(path, MakePcFaxFile(book)) ? ABIF_OK : ABIF_E_FILE_IO;
+        return WritePcFaxFile(path, book) ? ABIF_OK : ABIF_E_FILE_IO;
     });
 }
 
@@ -124,7 +121,7 @@ int AbifGADFile_Update(const char* path, ABIF_DATA /*lastRead*/, ABIF_DATA next,
         }
         if (!ValidateBook(updated))
             return ABIF_E_LIMIT;
-        if (!WriteFileAtomic(path, MakePcFaxFile(updated)))
+        if (!WritePcFaxFile(path, updated))
             return ABIF_E_FILE_IO;
         Take(*result, std::move(updated), kPcFaxKinds);
         return ABIF_OK;

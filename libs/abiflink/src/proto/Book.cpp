@@ -7,17 +7,31 @@
 #include <cstring>
 #include <map>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace abif {
 
 namespace {
 
-// Whether a text field of `width` UTF-16 units holds a terminator (a zero unit); four units at a
-// time, as every record of a book is checked on each read.
+// Whether a text field of `width` UTF-16 units holds a terminator (a zero unit); sixteen units
+// at a time where there are vector registers, as every record of a book is checked on each read
+// and write.
 bool HasTerminator(const uint8_t* field, uint16_t width)
 {
     constexpr uint64_t kLow = 0x0001000100010001ull;
     constexpr uint64_t kHigh = 0x8000800080008000ull;
     uint16_t c = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; c + 16 <= width; c += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field + 2 * c));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field + 2 * c + 16));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(a, zero), _mm_cmpeq_epi16(b, zero))) != 0)
+            return true;
+    }
+#endif
     for (; c + 4 <= width; c += 4) {
         uint64_t units;
         std::memcpy(&units, field + 2 * c, sizeof units);
@@ -109,6 +123,18 @@ Bytes SerializeBook(const Book& book, uint32_t mask)
     return out;
 }
 
+bool TakeSection(uint8_t kind, uint16_t size, uint32_t count, uint32_t allowedMask, uint32_t& seen)
+{
+    if (kind >= kKindCount)
+        return false;
+    const auto k = static_cast<Kind>(kind);
+    if (!(allowedMask & KindBit(k)) || (seen & KindBit(k)) || size != kKinds[k].size || count > kKinds[k].maxCount ||
+        count == 0)
+        return false;
+    seen |= KindBit(k);
+    return true;
+}
+
 bool ParseBook(ByteView in, Book& out, uint32_t allowedMask)
 {
     Book b;
@@ -118,13 +144,9 @@ bool ParseBook(ByteView in, Book& out, uint32_t allowedMask)
         const uint8_t kb = r.U8();
         const uint16_t size = r.U16();
         const uint32_t count = r.U32();
-        if (!r.Ok() || kb >= kKindCount)
+        if (!r.Ok() || !TakeSection(kb, size, count, allowedMask, seen))
             return false;
         const auto k = static_cast<Kind>(kb);
-        if (!(allowedMask & KindBit(k)) || (seen & KindBit(k)) || size != kKinds[k].size ||
-            count > kKinds[k].maxCount || count == 0)
-            return false;
-        seen |= KindBit(k);
         const ByteView recs = r.Span(static_cast<size_t>(count) * size);
         if (!r.Ok())
             return false;

@@ -85,6 +85,8 @@ Bytes SerializeBook(const Book& book, uint32_t mask = kAllKinds);
 // Parses exactly the whole span; kinds outside allowedMask, sizes that do not match, counts
 // above a kind's capacity or a repeated section make it fail.
 bool ParseBook(ByteView in, Book& out, uint32_t allowedMask = kAllKinds);
+// ParseBook's check of one section header; adds the kind to `seen`.
+bool TakeSection(uint8_t kind, uint16_t size, uint32_t count, uint32_t allowedMask, uint32_t& seen);
 
 // What makes a book acceptable to the device or a PC fax file: IDs within range and unique,
 // server type 0 or 1, member counts within their arrays. Returns false on the first fault.

@@ -91,9 +91,34 @@ Bytes MakePcFaxFile(const Book& book)
                               : WrapBook(kMagicPcFax, book.Canonical(), kPcFaxKinds);
 }
 
+bool WritePcFaxFile(const std::string& path, const Book& book)
+{
+    return book.IsCanonical() ? WriteBookFileAtomic(path, kMagicPcFax, book, kPcFaxKinds)
+                              : WriteBookFileAtomic(path, kMagicPcFax, book.Canonical(), kPcFaxKinds);
+}
+
 uint32_t ParsePcFaxFile(ByteView file, Book& out)
 {
     return ParseContainerBook(file, kMagicPcFax, kPcFaxKinds, out);
+}
+
+uint32_t ReadPcFaxFile(const std::string& path, size_t cap, Book& out)
+{
+    Book book;
+    bool wellFormed = false;
+    switch (ReadBookFile(path, cap, kMagicPcFax, kPcFaxKinds, book, wellFormed)) {
+    case ReadStatus::Ok:
+        break;
+    case ReadStatus::TooLarge:
+    case ReadStatus::NotRegular:
+        return ABIF_E_CORRUPT;
+    default:
+        return ABIF_E_FILE_IO;
+    }
+    if (!wellFormed || !ValidateBook(book))
+        return ABIF_E_CORRUPT;
+    out = book.IsCanonical() ? std::move(book) : book.Canonical();
+    return ABIF_OK;
 }
 
 Bytes MakeBackupFile(const Book& book)

@@ -5,6 +5,7 @@
 #include "Csv.h"
 
 #include <ctime>
+#include <string>
 
 namespace abif {
 
@@ -21,7 +22,12 @@ struct ImportLimits
 
 // PC Fax Address Book (*.sad) and backup (*.sbk) images. The parsers return 0 or an ABIF_E_* code.
 Bytes MakePcFaxFile(const Book& book);
+// MakePcFaxFile's bytes as the whole content of path, or false and the file as it was.
+bool WritePcFaxFile(const std::string& path, const Book& book);
 uint32_t ParsePcFaxFile(ByteView file, Book& out);
+// ParsePcFaxFile of the file at path (at most cap bytes), read straight into the book. Also
+// ABIF_E_FILE_IO for a file that cannot be read, ABIF_E_CORRUPT for a FIFO or a device.
+uint32_t ReadPcFaxFile(const std::string& path, size_t cap, Book& out);
 Bytes MakeBackupFile(const Book& book);
 uint32_t ParseBackupFile(ByteView file, Book& out);
 
