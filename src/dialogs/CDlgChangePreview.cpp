@@ -1,4 +1,5 @@
 #include "dialogs/CDlgChangePreview.h"
+#include "dialogs/ScreenFit.h"
 
 #include "document/CAdrBookDiff.h"
 #include "model/AdrCodes.h"
@@ -62,6 +63,7 @@ CDlgChangePreview::CDlgChangePreview(const QString& device, const CAdrBookDiff& 
 {
     setObjectName(QStringLiteral("ChangePreview"));
     setWindowTitle(Str(distributing ? kDistributeCaption : kCaption));
+    KeepOnScreen(this);
 
     auto* intro = new QLabel(FormatStr(distributing ? kDistributeIntro : kIntro, {device}), this);
     intro->setObjectName(QStringLiteral("Intro"));
