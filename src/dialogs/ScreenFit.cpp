@@ -34,8 +34,10 @@ private:
         const QRect room = screen->availableGeometry().marginsRemoved(frame);
         QRect geometry = window->geometry();
         geometry.setSize(geometry.size().boundedTo(room.size()).expandedTo(window->minimumSizeHint()));
-        geometry.moveLeft(std::clamp(geometry.left(), room.left(), std::max(room.left(), room.right() - geometry.width() + 1)));
-        geometry.moveTop(std::clamp(geometry.top(), room.top(), std::max(room.top(), room.bottom() - geometry.height() + 1)));
+        geometry.moveLeft(
+            std::clamp(geometry.left(), room.left(), std::max(room.left(), room.right() - geometry.width() + 1)));
+        geometry.moveTop(
+            std::clamp(geometry.top(), room.top(), std::max(room.top(), room.bottom() - geometry.height() + 1)));
         if (geometry != window->geometry())
             window->setGeometry(geometry);
     }

@@ -169,7 +169,8 @@ void CAbeDetailView::LayOut(bool rebuild, bool recreateFonts)
     const auto textHeight = [](const QLabel* cell, const QString& text, int width) {
         const QFontMetrics fm(cell->font());
         const int flags = cell->wordWrap() ? int(Qt::TextWordWrap) : 0;
-        const QRect r = fm.boundingRect(QRect(0, 0, width, 1 << 20), flags, text.isEmpty() ? QStringLiteral(" ") : text);
+        const QRect r =
+            fm.boundingRect(QRect(0, 0, width, 1 << 20), flags, text.isEmpty() ? QStringLiteral(" ") : text);
         return r.height();
     };
     int y = kMargin;

@@ -285,8 +285,8 @@ class TestTranslatedLayouts : public QObject
             CDlgAioServerMember dlg(book, record, share, prompt, nullptr);
             check(dlg, u"server"_s);
         }
-        for (const int page : {CDlgSMBEasySettingWizard::Page1, CDlgSMBEasySettingWizard::Page2,
-                               CDlgSMBEasySettingWizard::Page3}) {
+        for (const int page :
+             {CDlgSMBEasySettingWizard::Page1, CDlgSMBEasySettingWizard::Page2, CDlgSMBEasySettingWizard::Page3}) {
             CAdrShareData share;
             CDlgSMBEasySettingWizard wizard(scanShare, state, prompt, share);
             // Shown first, as a user sees each page: the header is laid out with the shown fonts.
@@ -297,7 +297,8 @@ class TestTranslatedLayouts : public QObject
         }
         {
             CUserInfo userInfo;
-            CDlgDistribution dlg(book, [](const CAdrData&, AbifDeviceItem*, quint16) { return quint16(0); }, &userInfo, &prompt);
+            CDlgDistribution dlg(
+                book, [](const CAdrData&, AbifDeviceItem*, quint16) { return quint16(0); }, &userInfo, &prompt);
             check(dlg, u"distribution"_s);
         }
     }
@@ -360,8 +361,9 @@ private Q_SLOTS:
             const QRect available = window.screen()->availableGeometry();
             // A window manager puts its title bar on top of what the test screen frames.
             QRect frame = window.frameGeometry();
-            frame.setTop(std::min(frame.top(), window.geometry().top() -
-                                                   window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window)));
+            frame.setTop(
+                std::min(frame.top(), window.geometry().top() -
+                                          window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window)));
             if (!available.contains(frame))
                 tooLarge << u"%1: %2x%3 at %4,%5 on %6x%7"_s.arg(name)
                                 .arg(frame.width())
@@ -404,13 +406,14 @@ private Q_SLOTS:
             QLabel* label = detail.Cell(2 * p);
             const QFontMetrics fm = label->fontMetrics();
             const int flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
-            const int lines = fm.boundingRect(QRect(0, 0, label->width(), 1 << 20), flags, label->text()).height() /
-                              fm.lineSpacing();
+            const int lines =
+                fm.boundingRect(QRect(0, 0, label->width(), 1 << 20), flags, label->text()).height() / fm.lineSpacing();
             QVERIFY2(lines <= 1, qPrintable(label->text()));
             if (p + 1 < pairs && p != 1) {
                 const QRect value = detail.Cell(2 * p + 1)->geometry();
                 const int next = detail.Cell(2 * p + 2)->y();
-                QVERIFY2(next - value.bottom() - 1 <= 5, qPrintable(u"%1: %2 px"_s.arg(label->text()).arg(next - value.bottom() - 1)));
+                QVERIFY2(next - value.bottom() - 1 <= 5,
+                         qPrintable(u"%1: %2 px"_s.arg(label->text()).arg(next - value.bottom() - 1)));
             }
         }
     }
