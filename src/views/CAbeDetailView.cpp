@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include <algorithm>
-
 namespace {
 
 class CLayoutDetailsEvent : public QEvent
@@ -127,8 +125,7 @@ void CAbeDetailView::LayOut(bool rebuild, bool recreateFonts)
         while (m_cells.size() < size_t(m_texts.size())) {
             auto* cell = new QLabel(m_sheet);
             cell->setObjectName(QStringLiteral("DetailCell%1").arg(m_cells.size()));
-            // Values wrap; a label stays whole, its colon with it.
-            cell->setWordWrap(m_cells.size() % 2 == 1);
+            cell->setWordWrap(true);
             cell->setTextFormat(Qt::PlainText);
             cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             // Selectable and copyable, but no insertion point.
@@ -154,26 +151,16 @@ void CAbeDetailView::LayOut(bool rebuild, bool recreateFonts)
     }
 
     const int w = viewport()->width();
-    const int pairs = int(m_texts.size() / 2);
-    // The label column is 30 % of the pane, or as wide as the widest label. When that leaves the
-    // values less than half the pane, each value goes below its label instead.
-    int widest = 0;
-    for (int p = 0; p < pairs && size_t(2 * p) < m_cells.size(); ++p) {
-        const QFontMetrics fm(m_cells[size_t(2 * p)]->font());
-        widest = std::max(widest, fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, m_texts.at(2 * p)).width() + 1);
-    }
-    const bool stacked = widest > (w - 25) / 2;
-    const int labelWidth = stacked ? std::max(1, w - 2 * kMargin) : std::max({1, (30 * w - 750) / 100, widest});
-    const int valueX = stacked ? 2 * kMargin : kMargin + labelWidth + kGap;
-    const int valueWidth = std::max(1, stacked ? w - valueX - kMargin : w - labelWidth - 25);
+    const int labelWidth = std::max(1, (30 * w - 750) / 100);
+    const int valueWidth = std::max(1, w - labelWidth - 25);
     const auto textHeight = [](const QLabel* cell, const QString& text, int width) {
         const QFontMetrics fm(cell->font());
-        const int flags = cell->wordWrap() ? int(Qt::TextWordWrap) : 0;
         const QRect r =
-            fm.boundingRect(QRect(0, 0, width, 1 << 20), flags, text.isEmpty() ? QStringLiteral(" ") : text);
+            fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text.isEmpty() ? QStringLiteral(" ") : text);
         return r.height();
     };
     int y = kMargin;
+    const int pairs = int(m_texts.size() / 2);
     for (int p = 0; p < pairs && size_t(2 * p + 1) < m_cells.size(); ++p) {
         if (p == 2 && m_separator) {
             m_separator->setGeometry(kMargin, y, std::max(1, w - 2 * kMargin), 1);
@@ -184,18 +171,11 @@ void CAbeDetailView::LayOut(bool rebuild, bool recreateFonts)
         const QString& labelText = m_texts.at(2 * p);
         const QString& valueText = m_texts.at(2 * p + 1);
         const int valueHeight = textHeight(value, valueText, valueWidth);
-        label->setText(labelText);
-        value->setText(valueText);
-        if (stacked) {
-            const int labelHeight = textHeight(label, labelText, labelWidth);
-            label->setGeometry(kMargin, y, labelWidth, labelHeight);
-            value->setGeometry(valueX, y + labelHeight, valueWidth, valueHeight);
-            y += labelHeight + valueHeight + kGap;
-            continue;
-        }
         const int labelHeight = std::max(textHeight(label, labelText, labelWidth), valueHeight);
         label->setGeometry(kMargin, y, labelWidth, labelHeight);
-        value->setGeometry(valueX, y, valueWidth, valueHeight);
+        value->setGeometry(kMargin + labelWidth + kGap, y, valueWidth, valueHeight);
+        label->setText(labelText);
+        value->setText(valueText);
         y += labelHeight + kGap;
     }
     m_sheet->resize(w, m_texts.isEmpty() ? kMargin : y);

@@ -446,7 +446,7 @@ void CMainFrame::CreateClient()
                         placement.size() == kPlacementSize && settings.GetProfileBinary(Pane1Name(), pane1) &&
                         pane1.size() >= 8 && settings.GetProfileBinary(Pane2Name(), pane2) && pane2.size() >= 8;
     QSize treeSize(kDefaultTreeWidth, 200);
-    QSize listSize;
+    QSize listSize(200, kDefaultListHeight);
     if (stored) {
         treeSize = QSize(IntAt(pane1, 0), IntAt(pane1, 1));
         listSize = QSize(IntAt(pane2, 0), IntAt(pane2, 1));
@@ -468,21 +468,14 @@ void CMainFrame::CreateClient()
     m_outer->addWidget(m_inner);
     m_inner->addWidget(m_list);
     m_inner->addWidget(m_detail);
-    // The tree column keeps its width. A stored list height holds until the window is in place
-    // (GiveListTheStretch then hands the extra height to the list); on a first start the list
-    // takes it from the start and the detail pane keeps its default.
+    // The tree column keeps its width and, until the window is in place, the list row its
+    // height (GiveListTheStretch then hands the extra height to the list).
     m_outer->setStretchFactor(0, 0);
     m_outer->setStretchFactor(1, 1);
+    m_inner->setStretchFactor(0, 0);
+    m_inner->setStretchFactor(1, 1);
     m_outer->setSizes({std::max(10, treeSize.width()), 1000});
-    if (stored) {
-        m_inner->setStretchFactor(0, 0);
-        m_inner->setStretchFactor(1, 1);
-        m_inner->setSizes({std::max(10, listSize.height()), 1000});
-    } else {
-        m_inner->setStretchFactor(0, 1);
-        m_inner->setStretchFactor(1, 0);
-        m_inner->setSizes({1000, kDefaultDetailHeight});
-    }
+    m_inner->setSizes({std::max(10, listSize.height()), 1000});
     setCentralWidget(m_outer);
 
     for (auto* view : std::initializer_list<QObject*>{m_tree, m_list, m_detail}) {

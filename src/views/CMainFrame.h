@@ -36,7 +36,7 @@ class CMainFrame : public QMainWindow, public abe::IDocumentViews, public IAppWi
 public:
     // The default panes when nothing is stored.
     static constexpr int kDefaultTreeWidth = 250;
-    static constexpr int kDefaultDetailHeight = 180;
+    static constexpr int kDefaultListHeight = 200;
     static constexpr int kPlacementSize = 44;
 
     explicit CMainFrame(QWidget* parent = nullptr);

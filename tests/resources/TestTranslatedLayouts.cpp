@@ -20,7 +20,6 @@
 #include "scansetup/CShareSystemSandbox.h"
 #include "settings/CUserInfo.h"
 #include "settings/Language.h"
-#include "views/CAbeDetailView.h"
 #include "views/FrameHarness.h"
 #include "views/ViewFixtures.h"
 
@@ -378,44 +377,6 @@ private Q_SLOTS:
         CDlgConfiguration settings;
         fits(settings, u"settings"_s);
         QVERIFY2(tooLarge.isEmpty(), qPrintable(tooLarge.join(u'\n')));
-    }
-
-    // The detail pane in German, the longest labels, at the window's first size (in the second
-    // run on a small screen at scale 2): each label whole on its line, nothing cut or
-    // overlapping, and no empty gap between rows.
-    void detailLabelsWhole_data()
-    {
-        QTest::addColumn<quint32>("key");
-        QTest::newRow("fax entry") << quint32(abe::ListKey::kAioFax | 3);
-        QTest::newRow("PC fax entry, member of a group") << quint32(abe::ListKey::kPcFax | 1);
-    }
-    void detailLabelsWhole()
-    {
-        QFETCH(quint32, key);
-        m_code = u"ger"_s;
-        QVERIFY(abe::InstallTranslation(m_code, qEnvironmentVariable("ABE_BIN_DIR")));
-        FrameHarness h(fixtures::SmallBook());
-        h.Open();
-        h.SelectRows({key});
-        CAbeDetailView& detail = h.Detail();
-        QVERIFY(detail.Texts().size() >= 8);
-        const QStringList problems = LayoutProblems(&detail);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-        const int pairs = int(detail.Texts().size() / 2);
-        for (int p = 0; p < pairs; ++p) {
-            QLabel* label = detail.Cell(2 * p);
-            const QFontMetrics fm = label->fontMetrics();
-            const int flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
-            const int lines =
-                fm.boundingRect(QRect(0, 0, label->width(), 1 << 20), flags, label->text()).height() / fm.lineSpacing();
-            QVERIFY2(lines <= 1, qPrintable(label->text()));
-            if (p + 1 < pairs && p != 1) {
-                const QRect value = detail.Cell(2 * p + 1)->geometry();
-                const int next = detail.Cell(2 * p + 2)->y();
-                QVERIFY2(next - value.bottom() - 1 <= 5,
-                         qPrintable(u"%1: %2 px"_s.arg(label->text()).arg(next - value.bottom() - 1)));
-            }
-        }
     }
 };
 

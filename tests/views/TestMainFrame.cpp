@@ -119,7 +119,7 @@ void TestMainFrame::firstRunLayout()
     CMainFrame& frame = h->Open();
     QCOMPARE(frame.windowTitle(), u"Address Book Editor"_s);
     QCOMPARE(frame.OuterSplitter()->sizes().value(0), 250);
-    QCOMPARE(frame.InnerSplitter()->sizes().value(1), CMainFrame::kDefaultDetailHeight);
+    QCOMPARE(frame.InnerSplitter()->sizes().value(0), 200);
     QCOMPARE(frame.geometry(), QRect(CentredTopLeft(DefaultSize()), DefaultSize()));
     QVERIFY(frame.StandardBar()->isVisible());
     QVERIFY(frame.SearchBar()->isVisible());
@@ -180,11 +180,7 @@ void TestMainFrame::storedPlacement()
         QCOMPARE(frame.geometry(), expected.isNull() ? QRect(CentredTopLeft(DefaultSize()), DefaultSize()) : expected);
     }
     QCOMPARE(frame.OuterSplitter()->sizes().value(0), treeWidth);
-    // A stored list height holds; without one the detail pane has its default height.
-    if (storePane2 && treeWidth == 180)
-        QCOMPARE(frame.InnerSplitter()->sizes().value(0), 150);
-    else
-        QCOMPARE(frame.InnerSplitter()->sizes().value(1), CMainFrame::kDefaultDetailHeight);
+    QCOMPARE(frame.InnerSplitter()->sizes().value(0), storePane2 && treeWidth == 180 ? 150 : 200);
 }
 
 void TestMainFrame::layoutSurvivesRestart()
@@ -192,10 +188,8 @@ void TestMainFrame::layoutSurvivesRestart()
     {
         CMainFrame& frame = h->Open();
         frame.setGeometry(40, 30, 700, 500);
-        QCoreApplication::processEvents();
         frame.OuterSplitter()->setSizes({170, 530});
-        const QList<int> panes = frame.InnerSplitter()->sizes();
-        frame.InnerSplitter()->setSizes({220, panes.value(0) + panes.value(1) - 220});
+        frame.InnerSplitter()->setSizes({220, 200});
         frame.DispatchCommand(ID_VIEW_TOOLBAR_SEARCH);
         QVERIFY(frame.close());
     }
