@@ -234,9 +234,9 @@ bool CDocumentUi::ChooseBackupOpenPath(QString& path)
     return !path.isEmpty();
 }
 
-bool CDocumentUi::ConfirmDeviceChanges(const QString& device, const CAdrBookDiff& diff)
+bool CDocumentUi::ConfirmDeviceChanges(const QString& device, const CAdrBookDiff& diff, abe::ChangeUse use)
 {
-    CDlgChangePreview dialog(device, diff, Parent());
+    CDlgChangePreview dialog(device, diff, use == abe::ChangeUse::Distribute, Parent());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -64,7 +64,7 @@ public:
     bool RunExportDialog(bool printerBookAvailable, int& source, QString& path) override;
     bool ChooseImportFile(QString& path) override;
 
-    bool ConfirmDeviceChanges(const QString& device, const CAdrBookDiff& diff) override;
+    bool ConfirmDeviceChanges(const QString& device, const CAdrBookDiff& diff, abe::ChangeUse use) override;
 
     // A file-dialog filter from the string table's "text|pattern|text|pattern||" form.
     static QString FileFilter(int stringId);

@@ -3,6 +3,7 @@
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/CListPairDrag.h"
 #include "dialogs/DlgBook.h"
+#include "dialogs/ScreenFit.h"
 #include "model/CAdrData.h"
 #include "model/UserPrompt.h"
 #include "platform/ExternalOpen.h"
@@ -38,6 +39,7 @@ CDlgAioPcEditMember::CDlgAioPcEditMember(const _EDITMEMBERPARAM& param, IdMember
     : QDialog(parent), m_param(param), m_result(result), m_snapshot(snapshot), m_prompt(prompt)
 {
     setObjectName(QStringLiteral("CDlgAioPcEditMember"));
+    abe::KeepOnScreen(this);
     if (!m_param.bigIcon.isNull())
         setWindowIcon(m_param.bigIcon);
     if (!m_param.caption.isEmpty())

@@ -1,4 +1,5 @@
 #include "dialogs/CDlgChangePreview.h"
+#include "dialogs/ScreenFit.h"
 
 #include "document/CAdrBookDiff.h"
 #include "model/AdrCodes.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr int kCaption = 2620;
 constexpr int kIntro = 2621;
 constexpr int kSave = 2622;
+constexpr int kDistributeCaption = 3201;
+constexpr int kDistributeIntro = 3202;
+constexpr int kNext = 1013101016;
 constexpr int kCancel = 2614;
 constexpr int kChangeAdded = 2631;
 constexpr int kSummary = 2634;
@@ -53,12 +57,16 @@ QString CDlgChangePreview::FieldNames(quint32 fields)
     return names.join(QStringLiteral(", "));
 }
 
-CDlgChangePreview::CDlgChangePreview(const QString& device, const CAdrBookDiff& diff, QWidget* parent) : QDialog(parent)
+CDlgChangePreview::CDlgChangePreview(const QString& device, const CAdrBookDiff& diff, bool distributing,
+                                     QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("ChangePreview"));
-    setWindowTitle(Str(kCaption));
+    setWindowTitle(Str(distributing ? kDistributeCaption : kCaption));
+    KeepOnScreen(this);
 
-    auto* intro = new QLabel(FormatStr(kIntro, {device}), this);
+    auto* intro = new QLabel(FormatStr(distributing ? kDistributeIntro : kIntro, {device}), this);
+    intro->setObjectName(QStringLiteral("Intro"));
     intro->setWordWrap(true);
 
     m_tree = new QTreeWidget(this);
@@ -91,7 +99,7 @@ CDlgChangePreview::CDlgChangePreview(const QString& device, const CAdrBookDiff& 
         m_tree->resizeColumnToContents(c);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* save = buttons->addButton(Str(kSave), QDialogButtonBox::AcceptRole);
+    QPushButton* save = buttons->addButton(Str(distributing ? kNext : kSave), QDialogButtonBox::AcceptRole);
     save->setObjectName(QStringLiteral("SaveButton"));
     save->setDefault(true);
     QPushButton* cancel = buttons->addButton(Str(kCancel), QDialogButtonBox::RejectRole);

@@ -7,13 +7,15 @@ class QTreeWidget;
 
 // What a save will change on the device, per kind: a summary line each, and the added,
 // changed and removed records with the fields that differ. Save writes, Cancel keeps the
-// device as it is.
+// device as it is. Before a distribution the same rows show how the book to send differs from
+// the device's, and Next goes on to the choice of devices.
 class CDlgChangePreview : public QDialog
 {
     Q_OBJECT
 
 public:
-    CDlgChangePreview(const QString& device, const CAdrBookDiff& diff, QWidget* parent = nullptr);
+    CDlgChangePreview(const QString& device, const CAdrBookDiff& diff, bool distributing = false,
+                      QWidget* parent = nullptr);
 
     QTreeWidget* Tree() const { return m_tree; }
 

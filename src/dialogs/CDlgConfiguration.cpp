@@ -1,4 +1,5 @@
 #include "dialogs/CDlgConfiguration.h"
+#include "dialogs/ScreenFit.h"
 
 #include "platform/ExternalOpen.h"
 #include "resources/StringTable.h"
@@ -30,6 +31,7 @@ CDlgConfiguration::CDlgConfiguration(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"CDlgConfiguration"_s);
     setWindowTitle(abe::DlgStr(kDialogId, 0));
+    abe::KeepOnScreen(this);
 
     auto* assignment = new QGroupBox(abe::DlgStr(kDialogId, 65535), this);
     m_radioSmallest = new QRadioButton(abe::DlgStr(kDialogId, 1006), assignment);

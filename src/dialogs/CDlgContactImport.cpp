@@ -1,4 +1,5 @@
 #include "dialogs/CDlgContactImport.h"
+#include "dialogs/ScreenFit.h"
 
 #include "model/UserPrompt.h"
 #include "platform/ExternalOpen.h"
@@ -128,6 +129,7 @@ CDlgContactImport::CDlgContactImport(const CContactFile& file, const QString& pa
 {
     setObjectName(QStringLiteral("CDlgContactImport"));
     setWindowTitle(abe::Str(kCaption));
+    abe::KeepOnScreen(this);
     auto* layout = new QVBoxLayout(this);
 
     auto* about = new QFormLayout;

@@ -4,6 +4,7 @@
 #include "dialogs/CDlgCtrlEdit.h"
 #include "dialogs/CDlgListCtrl.h"
 #include "dialogs/DlgIcons.h"
+#include "dialogs/ScreenFit.h"
 #include "model/AdrValidation.h"
 #include "model/UserPrompt.h"
 #include "platform/ExternalOpen.h"
@@ -22,6 +23,7 @@ CDlgEditFrame::CDlgEditFrame(const FrameParams& params, const CAdrData& snapshot
                              abe::IUserPrompt& prompt, QWidget* parent)
     : QDialog(parent), m_params(params), m_snapshot(snapshot), m_initialId(recordId), m_prompt(prompt)
 {
+    abe::KeepOnScreen(this);
     m_grid = new QGridLayout;
     if (m_params.hasId) {
         m_idEdit = new CDlgCtrlEdit(this);

@@ -1,4 +1,5 @@
 #include "dialogs/CDlgRestoreBackups.h"
+#include "dialogs/ScreenFit.h"
 
 #include "resources/StringTable.h"
 
@@ -35,6 +36,7 @@ CDlgRestoreBackups::CDlgRestoreBackups(const QList<CDeviceBackupStore::Entry>& b
 {
     setObjectName(QStringLiteral("RestoreBackups"));
     setWindowTitle(Str(kCaption));
+    KeepOnScreen(this);
     auto* intro = new QLabel(Str(kIntro), this);
     intro->setWordWrap(true);
 

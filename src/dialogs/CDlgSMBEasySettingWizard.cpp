@@ -4,6 +4,7 @@
 #include "dialogs/CDlgSMBEasySettingStep2.h"
 #include "dialogs/CDlgSMBEasySettingStep3.h"
 #include "dialogs/DlgIcons.h"
+#include "dialogs/ScreenFit.h"
 #include "platform/ExternalOpen.h"
 #include "resources/HelpContexts.h"
 #include "resources/StringTable.h"
@@ -18,6 +19,7 @@ CDlgSMBEasySettingWizard::CDlgSMBEasySettingWizard(abe::CScanShare& scanShare, a
     : QWizard(parent), m_core(scanShare, state, prompt, record)
 {
     setObjectName(QStringLiteral("CDlgSMBEasySettingWizard"));
+    abe::KeepOnScreen(this);
     setWizardStyle(QWizard::ModernStyle);
     setOption(QWizard::HaveHelpButton, true);
     setOption(QWizard::NoBackButtonOnStartPage, true);

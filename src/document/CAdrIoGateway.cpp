@@ -185,7 +185,7 @@ quint16 CAdrIoGateway::UpdateDevice(CAdrData* data)
     return r;
 }
 
-bool CAdrIoGateway::ConfirmChanges(const CAdrData& next)
+bool CAdrIoGateway::ConfirmChanges(const CAdrData& next, ChangeUse use)
 {
     if (!m_services.preview)
         return true;
@@ -195,7 +195,7 @@ bool CAdrIoGateway::ConfirmChanges(const CAdrData& next)
         diff = CAdrBookDiff::Compute(CAdrBookDiff::Book::Printer, m_io->DeviceHandle(), next);
         return quint16(IO_OK);
     });
-    return !diff.Ok() || diff.IsEmpty() || m_services.preview->ConfirmDeviceChanges(DeviceLabel(), diff);
+    return !diff.Ok() || diff.IsEmpty() || m_services.preview->ConfirmDeviceChanges(DeviceLabel(), diff, use);
 }
 
 bool CAdrIoGateway::HasDeviceData() const

@@ -23,13 +23,21 @@ struct DeviceWriteSettings
     int keep = 10;        // backups kept per device
 };
 
+// What the changes are shown for: a save to the device itself, or a book that goes to other
+// devices and is only compared with this device's.
+enum class ChangeUse
+{
+    Save,
+    Distribute,
+};
+
 // Asks the user to confirm the changes a write makes; on the window's thread.
 class IChangePreview
 {
 public:
     virtual ~IChangePreview() = default;
-    // `device` names the device ("ZP-DN41 at 192.168.1.20"); true to write.
-    virtual bool ConfirmDeviceChanges(const QString& device, const CAdrBookDiff& diff) = 0;
+    // `device` names the device ("ZP-DN41 at 192.168.1.20"); true to go on.
+    virtual bool ConfirmDeviceChanges(const QString& device, const CAdrBookDiff& diff, ChangeUse use) = 0;
 };
 
 // The document's gateway over the interface gateway itself. With a runner, device reads and
@@ -60,8 +68,8 @@ public:
     // "ZP-DN41 at <address>", or on the USB cable, for the destination set last.
     QString DeviceLabel() const;
     // Shows what writing `next` changes against the device's last read book and asks; true
-    // to write (also without a preview or when nothing changes).
-    bool ConfirmChanges(const CAdrData& next);
+    // to go on (also without a preview or when nothing changes).
+    bool ConfirmChanges(const CAdrData& next, ChangeUse use = ChangeUse::Save);
 
     int SetDestinationDevice(int connection, const QString& address) override;
     quint16 ReadDevice(CAdrData* data) override;

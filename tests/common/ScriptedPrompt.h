@@ -25,12 +25,12 @@ public:
 
     int Message(int stringId, abe::MsgButtons buttons, abe::MsgIcon icon, const QStringList& args) override
     {
-        shown.append({stringId, abe::FormatStr(stringId, args), buttons, icon});
+        shown.append({stringId, abe::FormatStr(stringId, args), buttons, icon, {}});
         return next(buttons);
     }
     int MessageText(const QString& text, abe::MsgButtons buttons, abe::MsgIcon icon) override
     {
-        shown.append({0, text, buttons, icon});
+        shown.append({0, text, buttons, icon, {}});
         return next(buttons);
     }
     int MessageDetail(int stringId, const QString& detail, abe::MsgButtons buttons, abe::MsgIcon icon,

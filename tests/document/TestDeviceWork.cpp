@@ -71,7 +71,7 @@ public:
     QList<CAdrBookDiff> shown;
     QThread* passwordThread = nullptr;
 
-    bool ConfirmDeviceChanges(const QString&, const CAdrBookDiff& diff) override
+    bool ConfirmDeviceChanges(const QString&, const CAdrBookDiff& diff, ChangeUse) override
     {
         shown << diff;
         return confirm;

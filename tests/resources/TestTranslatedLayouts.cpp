@@ -9,6 +9,7 @@
 #include "dialogs/CDlgAioFaxMember.h"
 #include "dialogs/CDlgAioPcEditMember.h"
 #include "dialogs/CDlgAioServerMember.h"
+#include "dialogs/CDlgConfiguration.h"
 #include "dialogs/CDlgPcFaxGroup.h"
 #include "dialogs/CDlgPcFaxMember.h"
 #include "dialogs/CDlgSMBEasySettingWizard.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOption>
@@ -218,6 +220,88 @@ class TestTranslatedLayouts : public QObject
         window.hide();
     }
 
+    // Each dialog once, shown to `check` as a user first sees it.
+    void ForEachDialog(const std::function<void(QWidget&, const QString&)>& check)
+    {
+        const CAdrData book = fixtures::SmallBook();
+        ScriptedPrompt prompt;
+        {
+            CAdrMemberAioFax record;
+            book.GetAioFax(3, &record);
+            CDlgAioFaxMember dlg(book, record, prompt);
+            check(dlg, u"entry-fax"_s);
+        }
+        {
+            CAdrMemberAioEmail record;
+            book.GetAioEmail(1, &record);
+            CDlgAioEmailMember dlg(book, record, prompt);
+            check(dlg, u"entry-email"_s);
+        }
+        {
+            CAdrMemberPcFax record;
+            book.GetPcFax(1, &record);
+            CDlgPcFaxMember dlg(book, record, prompt);
+            check(dlg, u"entry-pcfax"_s);
+        }
+        {
+            CAdrGroupAioFax group;
+            book.GetAioFaxGroup(1, &group);
+            CDlgAioFaxEditGroup dlg(book, group, prompt);
+            check(dlg, u"group-fax"_s);
+        }
+        {
+            CAdrGroupAioEmail group;
+            book.GetAioEmailGroup(1, &group);
+            CDlgAioEmailEditGroup dlg(book, group, prompt);
+            check(dlg, u"group-email"_s);
+        }
+        {
+            CAdrGroupPcFax group;
+            book.GetPcFaxGroup(1, &group);
+            CDlgPcFaxGroup dlg(book, group, prompt);
+            check(dlg, u"group-pcfax"_s);
+        }
+        {
+            const IdMemberList selectable{{3, u"Tokyo Office"_s}, {9, u"Berlin"_s}, {12, u"admin desk"_s}};
+            const IdMemberList current{{3, u"Tokyo Office"_s}};
+            _EDITMEMBERPARAM param;
+            param.selectable = &selectable;
+            param.current = &current;
+            param.caption = u"Group Dial - 001 : Sales"_s;
+            param.limit = 200;
+            IdMemberList result;
+            CDlgAioPcEditMember dlg(param, result, book, prompt);
+            check(dlg, u"picker"_s);
+        }
+
+        abe::CShareSystemSandbox system(m_tmp.filePath(u"box-"_s + m_code));
+        abe::CScanShare scanShare(system, prompt);
+        abe::CQuickSettingState state;
+        {
+            CAdrMemberAioServer record;
+            CAdrShareData share;
+            book.GetAioServer(1, &record, &share);
+            CDlgAioServerMember dlg(book, record, share, prompt, nullptr);
+            check(dlg, u"server"_s);
+        }
+        for (const int page :
+             {CDlgSMBEasySettingWizard::Page1, CDlgSMBEasySettingWizard::Page2, CDlgSMBEasySettingWizard::Page3}) {
+            CAdrShareData share;
+            CDlgSMBEasySettingWizard wizard(scanShare, state, prompt, share);
+            // Shown first, as a user sees each page: the header is laid out with the shown fonts.
+            wizard.show();
+            wizard.setStartId(page);
+            wizard.restart();
+            check(wizard, u"wizard-%1"_s.arg(page - CDlgSMBEasySettingWizard::Page1 + 1));
+        }
+        {
+            CUserInfo userInfo;
+            CDlgDistribution dlg(
+                book, [](const CAdrData&, AbifDeviceItem*, quint16) { return quint16(0); }, &userInfo, &prompt);
+            check(dlg, u"distribution"_s);
+        }
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -258,84 +342,41 @@ private Q_SLOTS:
             Check(frame, u"main"_s);
         }
 
-        const CAdrData book = fixtures::SmallBook();
-        ScriptedPrompt prompt;
-        {
-            CAdrMemberAioFax record;
-            book.GetAioFax(3, &record);
-            CDlgAioFaxMember dlg(book, record, prompt);
-            Check(dlg, u"entry-fax"_s);
-        }
-        {
-            CAdrMemberAioEmail record;
-            book.GetAioEmail(1, &record);
-            CDlgAioEmailMember dlg(book, record, prompt);
-            Check(dlg, u"entry-email"_s);
-        }
-        {
-            CAdrMemberPcFax record;
-            book.GetPcFax(1, &record);
-            CDlgPcFaxMember dlg(book, record, prompt);
-            Check(dlg, u"entry-pcfax"_s);
-        }
-        {
-            CAdrGroupAioFax group;
-            book.GetAioFaxGroup(1, &group);
-            CDlgAioFaxEditGroup dlg(book, group, prompt);
-            Check(dlg, u"group-fax"_s);
-        }
-        {
-            CAdrGroupAioEmail group;
-            book.GetAioEmailGroup(1, &group);
-            CDlgAioEmailEditGroup dlg(book, group, prompt);
-            Check(dlg, u"group-email"_s);
-        }
-        {
-            CAdrGroupPcFax group;
-            book.GetPcFaxGroup(1, &group);
-            CDlgPcFaxGroup dlg(book, group, prompt);
-            Check(dlg, u"group-pcfax"_s);
-        }
-        {
-            const IdMemberList selectable{{3, u"Tokyo Office"_s}, {9, u"Berlin"_s}, {12, u"admin desk"_s}};
-            const IdMemberList current{{3, u"Tokyo Office"_s}};
-            _EDITMEMBERPARAM param;
-            param.selectable = &selectable;
-            param.current = &current;
-            param.caption = u"Group Dial - 001 : Sales"_s;
-            param.limit = 200;
-            IdMemberList result;
-            CDlgAioPcEditMember dlg(param, result, book, prompt);
-            Check(dlg, u"picker"_s);
-        }
-
-        abe::CShareSystemSandbox system(m_tmp.filePath(u"box-"_s + code));
-        abe::CScanShare scanShare(system, prompt);
-        abe::CQuickSettingState state;
-        {
-            CAdrMemberAioServer record;
-            CAdrShareData share;
-            book.GetAioServer(1, &record, &share);
-            CDlgAioServerMember dlg(book, record, share, prompt, nullptr);
-            Check(dlg, u"server"_s);
-        }
-        for (const int page : {CDlgSMBEasySettingWizard::Page1, CDlgSMBEasySettingWizard::Page2,
-                               CDlgSMBEasySettingWizard::Page3}) {
-            CAdrShareData share;
-            CDlgSMBEasySettingWizard wizard(scanShare, state, prompt, share);
-            // Shown first, as a user sees each page: the header is laid out with the shown fonts.
-            wizard.show();
-            wizard.setStartId(page);
-            wizard.restart();
-            Check(wizard, u"wizard-%1"_s.arg(page - CDlgSMBEasySettingWizard::Page1 + 1));
-        }
-        {
-            CUserInfo userInfo;
-            CDlgDistribution dlg(book, [](const CAdrData&, AbifDeviceItem*, quint16) { return quint16(0); }, &userInfo, &prompt);
-            Check(dlg, u"distribution"_s);
-        }
+        ForEachDialog([this](QWidget& window, const QString& name) { Check(window, name); });
 
         QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(u'\n')));
+    }
+
+    // Every dialog fits the screen's free area, title bar included: in German, the longest texts,
+    // and in the second run on a small screen at scale 2.
+    void dialogsFitTheScreen()
+    {
+        m_code = u"ger"_s;
+        QVERIFY(abe::InstallTranslation(m_code, qEnvironmentVariable("ABE_BIN_DIR")));
+        QStringList tooLarge;
+        const auto fits = [&tooLarge](QWidget& window, const QString& name) {
+            window.show();
+            QCoreApplication::processEvents();
+            const QRect available = window.screen()->availableGeometry();
+            // A window manager puts its title bar on top of what the test screen frames.
+            QRect frame = window.frameGeometry();
+            frame.setTop(
+                std::min(frame.top(), window.geometry().top() -
+                                          window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window)));
+            if (!available.contains(frame))
+                tooLarge << u"%1: %2x%3 at %4,%5 on %6x%7"_s.arg(name)
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(available.width())
+                                .arg(available.height());
+            window.hide();
+        };
+        ForEachDialog(fits);
+        CDlgConfiguration settings;
+        fits(settings, u"settings"_s);
+        QVERIFY2(tooLarge.isEmpty(), qPrintable(tooLarge.join(u'\n')));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "dialogs/connection/CPreferenceDlg.h"
 #include "dialogs/distribution/CDlgDistAddAddress.h"
+#include "dialogs/ScreenFit.h"
 #include "discovery/CDeviceSearchThread.h"
 #include "distribution/CDistListModel.h"
 #include "distribution/DistributionRules.h"
@@ -65,6 +66,7 @@ CDlgDistribution::CDlgDistribution(const CAdrData& data, CDistributionSender::Wr
       m_sender(std::make_unique<CDistributionSender>(std::move(writer)))
 {
     setWindowTitle(abe::DlgStr(kDialogId, 0));
+    abe::KeepOnScreen(this);
     m_btnSearch->setObjectName(QStringLiteral("btnSearch"));
     m_btnManual->setObjectName(QStringLiteral("btnManual"));
     m_lstDevices->setObjectName(QStringLiteral("lstDevices"));

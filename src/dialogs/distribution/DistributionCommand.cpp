@@ -14,9 +14,9 @@ void InstallDistribution(CAddressEditorDoc& doc, IUserPrompt& prompt, std::funct
         return;
     CAdrInputOutput* io = &gateway->Io();
     doc.SetDistributor([gateway, io, &prompt, parent = std::move(parent)](const CAdrData& data, CUserInfo& userInfo) {
-        // The changes against this device's book, before the book goes to the others.
+        // How the book to send differs from this device's, before it goes to the others.
         const CUserInfo::DeviceWriteGuards guards = userInfo.GetDeviceWriteGuards();
-        if (guards.previewDistribute && !gateway->ConfirmChanges(data))
+        if (guards.previewDistribute && !gateway->ConfirmChanges(data, ChangeUse::Distribute))
             return;
         CDlgDistribution dlg(data, CDistributionSender::GatewayWriter(*io), &userInfo, &prompt,
                              parent ? parent() : nullptr);

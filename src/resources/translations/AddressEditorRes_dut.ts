@@ -2076,6 +2076,16 @@ Controleer de vrije schijfruimte, of schakel de back-ups voor het opslaan uit in
         <translation>en nog %d apparaten</translation>
     </message>
     <message>
+        <source>Changes to Distribute</source>
+        <comment>3201</comment>
+        <translation>Te distribueren wijzigingen</translation>
+    </message>
+    <message>
+        <source>The address book to distribute differs from the one in %s as follows:</source>
+        <comment>3202</comment>
+        <translation>Het te distribueren adresboek verschilt als volgt van dat van %s:</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Kan de scanservicegebruiker niet maken.</translation>

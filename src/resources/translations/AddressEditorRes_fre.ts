@@ -2076,6 +2076,16 @@ Vérifiez l'espace disque libre, ou désactivez les sauvegardes avant enregistre
         <translation>et %d autres appareils</translation>
     </message>
     <message>
+        <source>Changes to Distribute</source>
+        <comment>3201</comment>
+        <translation>Modifications à distribuer</translation>
+    </message>
+    <message>
+        <source>The address book to distribute differs from the one in %s as follows:</source>
+        <comment>3202</comment>
+        <translation>Le carnet d'adresses à distribuer diffère de celui de %s comme suit :</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Impossible de créer l'utilisateur du service de numérisation.</translation>

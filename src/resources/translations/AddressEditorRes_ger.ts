@@ -2076,6 +2076,16 @@ Prüfen Sie den freien Speicherplatz oder schalten Sie die Sicherungen vor dem S
         <translation>und %d weitere Geräte</translation>
     </message>
     <message>
+        <source>Changes to Distribute</source>
+        <comment>3201</comment>
+        <translation>Zu verteilende Änderungen</translation>
+    </message>
+    <message>
+        <source>The address book to distribute differs from the one in %s as follows:</source>
+        <comment>3202</comment>
+        <translation>Das zu verteilende Adressbuch unterscheidet sich von dem von %s wie folgt:</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Der Scan-Dienstbenutzer kann nicht erstellt werden.</translation>

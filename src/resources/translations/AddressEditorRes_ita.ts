@@ -2076,6 +2076,16 @@ Controllare lo spazio libero su disco, oppure disattivare i backup prima del sal
         <translation>e altri %d dispositivi</translation>
     </message>
     <message>
+        <source>Changes to Distribute</source>
+        <comment>3201</comment>
+        <translation>Modifiche da distribuire</translation>
+    </message>
+    <message>
+        <source>The address book to distribute differs from the one in %s as follows:</source>
+        <comment>3202</comment>
+        <translation>La rubrica da distribuire differisce da quella di %s come segue:</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Impossibile creare l'utente del servizio di scansione.</translation>

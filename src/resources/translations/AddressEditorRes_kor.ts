@@ -2076,6 +2076,16 @@ Check the free disk space, or turn off the backups before saving in Environmenta
         <translation>그 외 장치 %d대</translation>
     </message>
     <message>
+        <source>Changes to Distribute</source>
+        <comment>3201</comment>
+        <translation>배포할 변경 내용</translation>
+    </message>
+    <message>
+        <source>The address book to distribute differs from the one in %s as follows:</source>
+        <comment>3202</comment>
+        <translation>배포할 주소록은 %s의 주소록과 다음과 같이 다릅니다:</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>스캔 서비스 사용자를 만들 수 없습니다.</translation>

@@ -2076,6 +2076,16 @@ Verifique o espaço livre em disco ou desative as cópias de segurança antes de
         <translation>e mais %d dispositivos</translation>
     </message>
     <message>
+        <source>Changes to Distribute</source>
+        <comment>3201</comment>
+        <translation>Alterações a distribuir</translation>
+    </message>
+    <message>
+        <source>The address book to distribute differs from the one in %s as follows:</source>
+        <comment>3202</comment>
+        <translation>O livro de endereços a distribuir difere do de %s da seguinte forma:</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Não é possível criar o utilizador do serviço de digitalização.</translation>

@@ -2076,6 +2076,16 @@ Check the free disk space, or turn off the backups before saving in Environmenta
         <translation>и ещё устройств: %d</translation>
     </message>
     <message>
+        <source>Changes to Distribute</source>
+        <comment>3201</comment>
+        <translation>Рассылаемые изменения</translation>
+    </message>
+    <message>
+        <source>The address book to distribute differs from the one in %s as follows:</source>
+        <comment>3202</comment>
+        <translation>Рассылаемая адресная книга отличается от адресной книги (%s) следующим образом:</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Не удалось создать пользователя службы сканирования.</translation>

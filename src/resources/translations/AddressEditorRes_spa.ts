@@ -2076,6 +2076,16 @@ Compruebe el espacio libre en disco o desactive las copias de seguridad antes de
         <translation>y %d dispositivos más</translation>
     </message>
     <message>
+        <source>Changes to Distribute</source>
+        <comment>3201</comment>
+        <translation>Cambios que se distribuirán</translation>
+    </message>
+    <message>
+        <source>The address book to distribute differs from the one in %s as follows:</source>
+        <comment>3202</comment>
+        <translation>La libreta de direcciones que se distribuirá difiere de la de %s de la siguiente manera:</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>No se puede crear el usuario del servicio de escaneo.</translation>

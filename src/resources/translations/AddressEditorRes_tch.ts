@@ -2076,6 +2076,16 @@ Check the free disk space, or turn off the backups before saving in Environmenta
         <translation>及其他 %d 台裝置</translation>
     </message>
     <message>
+        <source>Changes to Distribute</source>
+        <comment>3201</comment>
+        <translation>要分送的變更</translation>
+    </message>
+    <message>
+        <source>The address book to distribute differs from the one in %s as follows:</source>
+        <comment>3202</comment>
+        <translation>要分送的通訊錄與 %s 的通訊錄差異如下：</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>無法建立掃描服務使用者。</translation>

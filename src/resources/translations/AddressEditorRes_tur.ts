@@ -2076,6 +2076,16 @@ Boş disk alanını denetleyin veya Ortam Ayarlarında kaydetmeden önce yedekle
         <translation>ve %d cihaz daha</translation>
     </message>
     <message>
+        <source>Changes to Distribute</source>
+        <comment>3201</comment>
+        <translation>Dağıtılacak Değişiklikler</translation>
+    </message>
+    <message>
+        <source>The address book to distribute differs from the one in %s as follows:</source>
+        <comment>3202</comment>
+        <translation>Dağıtılacak adres defteri, %s cihazının adres defterinden şu şekilde farklıdır:</translation>
+    </message>
+    <message>
         <source>Unable to create the Scan Service User.</source>
         <comment>11318</comment>
         <translation>Tarama Hizmeti Kullanıcısı oluşturulamıyor.</translation>

@@ -7,6 +7,8 @@
 #include "common/SimDevice.h"
 #include "document/DocFakes.h"
 
+#include "app/CDocumentUi.h"
+#include "dialogs/CDlgChangePreview.h"
 #include "dialogs/distribution/CDlgDistribution.h"
 #include "dialogs/distribution/DistributionCommand.h"
 #include "distribution/CDistListModel.h"
@@ -23,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -299,7 +302,13 @@ void TestDistributionDevices::commandSendsUnsavedData()
     FakeViews views;
     CAddressEditorDoc::Services services;
     services.ui = &ui;
-    services.io = std::make_unique<abe::CAdrIoGateway>(std::make_unique<CAdrInputOutput>());
+    // The program's own change preview, shown before the distribution (on by default).
+    CDocumentUi previewUi(m_userInfo);
+    auto gateway = std::make_unique<abe::CAdrIoGateway>(std::make_unique<CAdrInputOutput>());
+    abe::CAdrIoGateway::DeviceServices deviceServices;
+    deviceServices.preview = &previewUi;
+    gateway->SetDeviceServices(deviceServices);
+    services.io = std::move(gateway);
     services.commandLine.ParseCommandLine({u"-NET"_s, m_simA.address()});
     CAddressEditorDoc doc(std::move(services));
     QVERIFY(doc.InitialLoad());
@@ -318,6 +327,15 @@ void TestDistributionDevices::commandSendsUnsavedData()
     QVERIFY(doc.IsPrinterModified());
     ui.prompt.answerNext(abe::IDNO);
 
+    // The preview speaks of distributing, not of saving to A, which keeps its book.
+    QString previewTitle, previewIntro, previewButton;
+    OnNextModal<CDlgChangePreview>([&](CDlgChangePreview* dlg) {
+        previewTitle = dlg->windowTitle();
+        previewIntro = dlg->findChild<QLabel*>()->text();
+        auto* next = dlg->findChild<QPushButton*>(u"SaveButton"_s);
+        previewButton = next->text();
+        QTest::mouseClick(next, Qt::LeftButton);
+    });
     bool ran = false;
     OnNextModal<CDlgDistribution>([&](CDlgDistribution* dlg) {
         ran = true;
@@ -329,6 +347,9 @@ void TestDistributionDevices::commandSendsUnsavedData()
         dlg->reject();
     });
     QVERIFY(doc.OnCommand(abe::ID_FILE_DISTRIBUTE));
+    QCOMPARE(previewTitle, abe::Str(3201));
+    QCOMPARE(previewIntro, abe::FormatStr(3202, {abe::DeviceLabel(1, m_simA.address())}));
+    QCOMPARE(previewButton, abe::Str(1013101016));
     QVERIFY(ran);
     QCOMPARE(ui.prompt.ids().mid(ui.prompt.ids().size() - 3), (QList<int>{117, 155, 164}));
     // The question names the editor's device; the outcome names the one written.
