@@ -235,7 +235,19 @@ int AbifDevice_ReadData(unsigned char* device, ABIF_DATA data, int /*flags*/, un
         Session s;
         if (const uint32_t rc = Open(t, s); rc != ABIF_OK)
             return Result(rc);
-        Bytes answer;
+        // The answer (a whole book) is parsed into the handle and dropped: a buffer kept by the
+        // thread spares a fresh 80 KB block per device, its page faults and the heap's
+        // consolidation that a block of that size sets off.
+        thread_local Bytes answer;
+        answer.clear();
+        struct KeepSmall
+        {
+            ~KeepSmall()
+            {
+                if (answer.capacity() > 128 * 1024) // more than a full printer book: not kept
+                    Bytes().swap(answer);
+            }
+        } const keepSmall;
         if (const uint32_t rc =
                 Exchange(s, Msg::ReadReq, EncodeAuth(MakeAuth(password, s.hello)), Msg::ReadRsp, answer);
             rc != ABIF_OK)
