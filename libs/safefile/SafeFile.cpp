@@ -1,5 +1,7 @@
 #include "SafeFile.h"
 
+#include <WorkerPool.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -8,7 +10,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <pthread.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -326,7 +328,7 @@ bool SyncFiles(const std::vector<std::string>& paths, std::vector<bool>& durable
     constexpr size_t kSyncers = 16;
     std::vector<char> done(paths.size(), 0);
     std::atomic<size_t> next{0};
-    const auto work = [&] {
+    const std::function<void()> work = [&] {
         for (size_t i = next++; i < paths.size(); i = next++) {
             const int fd = open(paths[i].c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
             if (fd < 0)
@@ -338,29 +340,7 @@ bool SyncFiles(const std::vector<std::string>& paths, std::vector<bool>& durable
             done[i] = CloseChecked(fd, ok) ? 1 : 0;
         }
     };
-    {
-        // Small stacks: sixteen default 8 MB stacks are more than glibc keeps for reuse, and
-        // unmapping the rest after every batch flushes the TLBs of every core.
-        std::vector<pthread_t> syncers;
-        pthread_attr_t attr;
-        if (pthread_attr_init(&attr) == 0) {
-            pthread_attr_setstacksize(&attr, 64 * 1024);
-            const auto run = [](void* job) -> void* {
-                (*static_cast<decltype(work)*>(job))();
-                return nullptr;
-            };
-            for (size_t t = 1; t < std::min(kSyncers, paths.size()); ++t) {
-                pthread_t thread{};
-                if (pthread_create(&thread, &attr, run, const_cast<void*>(static_cast<const void*>(&work))) != 0)
-                    break; // the threads that did start, and this one, share the work
-                syncers.push_back(thread);
-            }
-            pthread_attr_destroy(&attr);
-        }
-        work();
-        for (const pthread_t t : syncers)
-            pthread_join(t, nullptr);
-    }
+    workerpool::RunOnWorkers(work, unsigned(std::min(kSyncers, paths.size())));
     durable.assign(done.begin(), done.end());
     return std::find(done.begin(), done.end(), 0) == done.end();
 }

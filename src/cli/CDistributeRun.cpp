@@ -6,56 +6,11 @@
 #include "model/CAdrData.h"
 
 #include <abiflink.h>
+#include <WorkerPool.h>
 
 #include <algorithm>
 #include <atomic>
 #include <functional>
-#include <pthread.h>
-
-namespace {
-
-// Readers with a small stack: a hundred threads with the default 8 MB stack each map and unmap
-// it (more than glibc keeps for reuse), and every unmap stops both cores to flush their TLBs.
-// A read needs little stack: the book and its texts are on the heap.
-class ReaderPool
-{
-public:
-    ReaderPool(const std::function<void()>& job, int count) : m_job(job)
-    {
-        constexpr size_t kStack = 256 * 1024;
-        pthread_attr_t attr;
-        if (pthread_attr_init(&attr) != 0)
-            return;
-        pthread_attr_setstacksize(&attr, kStack);
-        m_threads.reserve(size_t(std::max(count, 0)));
-        for (int i = 0; i < count; ++i) {
-            pthread_t t{};
-            if (pthread_create(&t, &attr, &ReaderPool::Run, this) != 0)
-                break; // the threads that did start, and the caller, share the work
-            m_threads.push_back(t);
-        }
-        pthread_attr_destroy(&attr);
-    }
-    ~ReaderPool()
-    {
-        for (const pthread_t t : m_threads)
-            pthread_join(t, nullptr);
-    }
-    ReaderPool(const ReaderPool&) = delete;
-    ReaderPool& operator=(const ReaderPool&) = delete;
-
-private:
-    static void* Run(void* self)
-    {
-        static_cast<ReaderPool*>(self)->m_job();
-        return nullptr;
-    }
-
-    const std::function<void()>& m_job;
-    std::vector<pthread_t> m_threads;
-};
-
-} // namespace
 
 CDistributeRun::CDistributeRun(const CAdrData& book, BackupFn backup, int forks)
     : m_book(book), m_backup(std::move(backup)), m_forks(std::max(1, forks))
@@ -111,10 +66,8 @@ std::vector<CDistributeRun::Result> CDistributeRun::Run(const std::vector<Device
             toWrite[size_t(i)] = 1;
         }
     };
-    {
-        const ReaderPool pool(work, std::min(m_forks, count) - 1);
-        work();
-    }
+    // A reader each: a device waiting to answer must not hold up the next one's connection.
+    workerpool::RunOnWorkers(work, unsigned(std::min(m_forks, count)));
 
     // No device is written before every backup taken for it is on disk.
     if (m_commit && std::find(toWrite.begin(), toWrite.end(), 1) != toWrite.end()) {

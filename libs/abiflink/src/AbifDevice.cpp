@@ -2,12 +2,13 @@
 #include "AbifHandle.h"
 #include "proto/Net.h"
 
+#include <WorkerPool.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <string>
 #include <functional>
-#include <pthread.h>
 #include <vector>
 
 using namespace abif;
@@ -172,46 +173,6 @@ uint32_t WriteOne(ByteView bookBytes, AbifDeviceItem& item)
     return type == Msg::WriteRsp ? result : ABIF_E_CONNECTION;
 }
 
-// Threads with a small stack: a hundred of them start and end without mapping and
-// unmapping a full default stack each (glibc keeps small stacks for reuse).
-class SmallStackPool
-{
-public:
-    SmallStackPool(const std::function<void()>& job, unsigned count) : m_job(job)
-    {
-        constexpr size_t kStack = 256 * 1024; // room for a name lookup; a hundred fit glibc's stack cache
-        pthread_attr_t attr;
-        if (pthread_attr_init(&attr) != 0)
-            return;
-        pthread_attr_setstacksize(&attr, kStack);
-        m_threads.reserve(count);
-        for (unsigned i = 0; i < count; ++i) {
-            pthread_t t{};
-            if (pthread_create(&t, &attr, &SmallStackPool::Run, this) != 0)
-                break;
-            m_threads.push_back(t);
-        }
-        pthread_attr_destroy(&attr);
-    }
-    ~SmallStackPool()
-    {
-        for (const pthread_t t : m_threads)
-            pthread_join(t, nullptr);
-    }
-    SmallStackPool(const SmallStackPool&) = delete;
-    SmallStackPool& operator=(const SmallStackPool&) = delete;
-
-private:
-    static void* Run(void* self)
-    {
-        static_cast<SmallStackPool*>(self)->m_job();
-        return nullptr;
-    }
-
-    const std::function<void()>& m_job;
-    std::vector<pthread_t> m_threads;
-};
-
 // Devices written at once. A device mostly waits (network, storing its book), so a thread
 // each is cheap; the bound only keeps a very long list from opening hundreds of sockets.
 unsigned MaxWriters()
@@ -274,7 +235,19 @@ int AbifDevice_ReadData(unsigned char* device, ABIF_DATA data, int /*flags*/, un
         Session s;
         if (const uint32_t rc = Open(t, s); rc != ABIF_OK)
             return Result(rc);
-        Bytes answer;
+        // The answer (a whole book) is parsed into the handle and dropped: a buffer kept by the
+        // thread spares a fresh 80 KB block per device, its page faults and the heap's
+        // consolidation that a block of that size sets off.
+        thread_local Bytes answer;
+        answer.clear();
+        struct KeepSmall
+        {
+            ~KeepSmall()
+            {
+                if (answer.capacity() > 128 * 1024) // more than a full printer book: not kept
+                    Bytes().swap(answer);
+            }
+        } const keepSmall;
         if (const uint32_t rc =
                 Exchange(s, Msg::ReadReq, EncodeAuth(MakeAuth(password, s.hello)), Msg::ReadRsp, answer);
             rc != ABIF_OK)
@@ -387,12 +360,9 @@ int AbifDevice_WriteData(unsigned char* /*device*/, ABIF_DATA data, int /*flags*
                 allOk = false;
         }
     };
-    // A bounded pool: each worker takes the next device until none is left.
-    const unsigned workers = std::min<unsigned>(MaxWriters(), static_cast<unsigned>(count));
-    {
-        SmallStackPool pool(work, workers - 1); // fewer threads than wished: the rest share the work
-        work();
-    }
+    // Each writer takes the next device until none is left. The threads are kept for the next
+    // write: starting a hundred of them cost more than the writes' own work.
+    workerpool::RunOnWorkers(work, std::min<unsigned>(MaxWriters(), static_cast<unsigned>(count)));
     return allOk ? ABIF_OK : Result(ABIF_E_FAILED);
 }
 
