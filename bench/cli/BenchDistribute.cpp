@@ -3,9 +3,10 @@
 // (the simulator's `slow` switch) or at once. Every round sends a book the devices do not hold
 // yet, so every device is read, backed up and written, as `abe-cli distribute` does.
 //
-//   bench-cli-distribute            every variant, latency 10 ms, 50 ms and 0 ms
-//   bench-cli-distribute VARIANT    engine (backups into one store that grows), fresh (an empty
-//                                   store each round), nobackup, command (abe-cli as a process)
+//   bench-cli-distribute               every variant, latency 10 ms, 50 ms and 0 ms
+//   bench-cli-distribute VARIANT       engine (backups into one store that grows), fresh (an empty
+//                                      store each round), nobackup, command (abe-cli as a process)
+//   bench-cli-distribute VARIANT MS    one variant at one latency
 #include "cli/CBookFiles.h"
 #include "cli/CDistributeRun.h"
 #include "cli/CliBackups.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -232,6 +234,7 @@ int main(int argc, char** argv)
     abe::KeepFreedMemoryForReuse(); // as abe-cli does
     QCoreApplication app(argc, argv);
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const int onlyLatency = argc > 2 ? std::atoi(argv[2]) : -1;
     qputenv("ABE_BIN_DIR", QCoreApplication::applicationDirPath().toLocal8Bit());
     qputenv("ABIFLINK_PORT", QByteArray::number(SimDevice::Port()));
     QTemporaryDir dir;
@@ -244,6 +247,8 @@ int main(int argc, char** argv)
     std::printf("%-8s %-8s %10s %10s %8s %12s %10s %10s\n", "what", "latency", "1 device", "100", "ratio",
                 "prune after", "cpu self", "cpu sims");
     for (const int latency : {10, 50, 0}) {
+        if (onlyLatency >= 0 && latency != onlyLatency)
+            continue;
         fleet.SetLatency(latency);
         for (const QString& what : {u"engine"_s, u"fresh"_s, u"nobackup"_s, u"command"_s}) {
             if (!only.isEmpty() && only != what)

@@ -314,7 +314,7 @@ bool WriteAtomic(const std::string& path, const std::vector<Piece>& pieces, cons
         break;
     }
     const int saved = errno;
-    if (ok && options.sync)
+    if (ok && options.sync && options.syncFolder)
         fsync(dir);
     close(dir);
     errno = saved;

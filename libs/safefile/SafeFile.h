@@ -25,6 +25,9 @@ struct WriteOptions
     // false: no sweep for a killed writer's temporary files (a batch of new names, where the
     // folder would be listed once per file).
     bool sweep = true;
+    // With sync, false syncs the file before it gets its name but not the folder: the caller
+    // syncs the folder once for a batch of new files (SyncFolder) before relying on them.
+    bool syncFolder = true;
 };
 
 // Writes `size` bytes as the whole content of `path`: an unnamed temporary file in the same

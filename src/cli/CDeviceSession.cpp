@@ -3,6 +3,7 @@
 #include "cli/CDevicePasswordScope.h"
 #include "cli/CliStrings.h"
 #include "gateway/AdrIoCodes.h"
+#include "gateway/CAdrConvert.h"
 #include "model/CAdrData.h"
 
 CDeviceSession::CDeviceSession(const DeviceTarget& target, const QByteArray& password)
@@ -27,6 +28,30 @@ bool CDeviceSession::Read(CAdrData& out, QString& reason)
     if (rc == IO_OK)
         return true;
     reason = Reason(rc, scope.Asked(), scope.HasPassword());
+    return false;
+}
+
+bool CDeviceSession::ReadHeld(QString& reason)
+{
+    if (!m_targetOk) {
+        reason = cli::Str(cli::S_DEV_UNREACHABLE);
+        return false;
+    }
+    const CDevicePasswordScope scope(m_password);
+    const quint16 rc = m_io.ReadDeviceHandle();
+    if (rc == IO_OK)
+        return true;
+    reason = Reason(rc, scope.Asked(), scope.HasPassword());
+    return false;
+}
+
+bool CDeviceSession::HeldEquals(const CAdrData& book, bool& same, QString& reason) const
+{
+    same = false;
+    const quint16 rc = CAdrConvert::ComparePrinterBook(m_io.DeviceHandle(), book, same);
+    if (rc == IO_OK)
+        return true;
+    reason = Reason(rc, 0, false);
     return false;
 }
 

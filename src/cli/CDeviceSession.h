@@ -20,6 +20,12 @@ public:
 
     // The device's Printer Address Book into the printer kinds of `out`.
     bool Read(CAdrData& out, QString& reason);
+    // The same read, kept as HeldHandle() only: a distribution compares it with its book
+    // (HeldEquals) without building the device's book.
+    bool ReadHeld(QString& reason);
+    // Whether the book read last holds the printer kinds of `book`; false, with the reason a
+    // Read would give, when it holds a record that cannot be converted.
+    bool HeldEquals(const CAdrData& book, bool& same, QString& reason) const;
     // Makes the device hold the printer kinds of `book`, as a difference from the book read
     // last; afterwards `book` holds what the device holds. Result: a gateway code.
     quint16 Update(CAdrData& book, QString& reason);

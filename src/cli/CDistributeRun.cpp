@@ -17,14 +17,6 @@ CDistributeRun::CDistributeRun(const CAdrData& book, BackupFn backup, int forks)
 {
 }
 
-bool CDistributeRun::SamePrinterBook(const CAdrData& a, const CAdrData& b)
-{
-    // The book comes from a file of the library's packed records, so its texts already fit their
-    // fields and comparing the records in memory says what packing both would; it costs
-    // microseconds where packing two full books per device costs a millisecond.
-    return a.IsEqualAioFaxBook(&b) && a.IsEqualAioEmailBook(&b) && a.IsEqualAioServerBook(&b) && a.IsEqualSubComm(&b);
-}
-
 std::vector<CDistributeRun::Result> CDistributeRun::Run(const std::vector<Device>& devices, const ProgressFn& progress)
 {
     const int count = int(devices.size());
@@ -43,13 +35,15 @@ std::vector<CDistributeRun::Result> CDistributeRun::Run(const std::vector<Device
         for (int i = next++; i < count; i = next++) {
             const Device& device = devices[size_t(i)];
             Result& r = results[size_t(i)];
-            CAdrData held;
             CDeviceSession session(device.target, device.password);
-            if (!session.Read(held, r.reason)) {
+            bool same = false;
+            // Compared as the library delivered it: building each device's book only to
+            // find its first differing record cost more than the rest of the read.
+            if (!session.ReadHeld(r.reason) || !session.HeldEquals(m_book, same, r.reason)) {
                 finished();
                 continue;
             }
-            if (SamePrinterBook(held, m_book)) {
+            if (same) {
                 r.status = Status::Ok;
                 finished();
                 continue;

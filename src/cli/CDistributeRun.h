@@ -61,9 +61,6 @@ public:
 
     std::vector<Result> Run(const std::vector<Device>& devices, const ProgressFn& progress = {});
 
-    // True when writing `b` over `a` changes nothing.
-    static bool SamePrinterBook(const CAdrData& a, const CAdrData& b);
-
 private:
     const CAdrData& m_book;
     BackupFn m_backup;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -252,7 +253,9 @@ quint16 CDeviceBackupBatch::Save(int connection, const QString& address, ABIF_DA
     }
     // Reserved until written, so one device listed twice gets two names.
     const QString file = m_store.NewPath(CDeviceBackupStore::DeviceKey(connection, address), when);
-    const quint16 rc = CAdrInputOutput::WriteBackupFile(file, book, false);
+    // Its content is synced here, before it gets its name, while the other devices are still
+    // being read; Commit has only the folder left to sync.
+    const quint16 rc = CAdrInputOutput::WriteBackupFile(file, book, CAdrInputOutput::BackupSync::ContentOnly);
     CDeviceBackupStore::ReleasePath(file);
     const std::lock_guard lock(m_mutex);
     if (rc != IO_OK)
@@ -270,18 +273,20 @@ QStringList CDeviceBackupBatch::Commit()
     pending.swap(m_pending);
     if (pending.empty())
         return {};
-    std::vector<std::string> paths;
-    paths.reserve(pending.size());
-    for (const Pending& p : pending)
-        paths.push_back(QFile::encodeName(p.path).toStdString());
-    std::vector<bool> durable;
-    safefile::SyncFiles(paths, durable);
-    // The names of the new files, after their content.
+    // Their content went to disk as they were saved; each must still be there under its name
+    // for the folder's sync to keep it.
+    std::vector<char> present(pending.size(), 0);
+    for (size_t i = 0; i < pending.size(); ++i) {
+        struct stat st
+        {
+        };
+        present[i] = lstat(QFile::encodeName(pending[i].path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    }
     const bool named = safefile::SyncFolder(QFile::encodeName(m_store.Folder()).toStdString());
 
     QStringList failed;
     for (size_t i = 0; i < pending.size(); ++i) {
-        if (named && durable[i])
+        if (named && present[i])
             m_durable.insert(CDeviceBackupStore::DeviceKey(pending[i].connection, pending[i].address));
         else
             failed.append(pending[i].path);

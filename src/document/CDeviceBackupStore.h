@@ -86,12 +86,12 @@ private:
 };
 
 // The backups of many devices taken at once, before they are all written (a distribution).
-// Save writes each file whole but does not wait for the disk; Commit then makes the batch
-// durable together (the files, then the folder once). A device must not be written before
-// Commit reported its backup durable. Prune drops the devices' backups beyond Keep() once
-// theirs are durable; called after the devices are written, deleting old files (a thousand
-// of them in a grown folder) does not hold up the writes. Save may be called from several
-// threads at once.
+// Save writes each file whole and syncs its content before it gets its name, side by side with
+// the saves of other threads; Commit then makes the batch's names durable with one sync of
+// the folder. A device must not be written before Commit reported its backup durable. Prune
+// drops the devices' backups beyond Keep() once theirs are durable; called after the devices
+// are written, deleting old files (a thousand of them in a grown folder) does not hold up the
+// writes. Save may be called from several threads at once.
 class CDeviceBackupBatch
 {
 public:
@@ -99,7 +99,7 @@ public:
 
     QString Folder() const { return m_store.Folder(); }
 
-    // As CDeviceBackupStore::Save, except for syncing and pruning, which wait for Commit.
+    // As CDeviceBackupStore::Save, except that the folder's sync and pruning wait for Commit.
     quint16 Save(int connection, const QString& address, ABIF_DATA book, QString* path = nullptr,
                  const QDateTime& when = QDateTime::currentDateTimeUtc());
 

@@ -140,27 +140,103 @@ void PackMembers(const CAdrGroup& group, std::uint8_t* record, std::size_t count
     }
 }
 
+void UnpackAioFax(const std::uint8_t* r, CAdrMemberAioFax& o)
+{
+    o.SetName(GetText(r, fax::kName));
+    o.SetNumber(GetText(r, fax::kNumber));
+}
+
+void UnpackAioEmail(const std::uint8_t* r, CAdrMemberAioEmail& o)
+{
+    o.SetName(GetText(r, email::kName));
+    o.SetAddress(GetText(r, email::kAddress));
+}
+
+void UnpackAioServer(const std::uint8_t* r, CAdrMemberAioServer& o)
+{
+    o.SetName(GetText(r, server::kName));
+    const std::uint8_t type = r[server::kType];
+    if (type != CAdrMemberAioServer::kTypeFtp && type != CAdrMemberAioServer::kTypeSmb)
+        throw ADR_E_INVALID;
+    o.SetServerType(type);
+    o.SetServerName(GetText(r, server::kServerName));
+    o.SetPort(GetU16(r, server::kPort));
+    o.SetLoginName(GetText(r, server::kLoginName));
+    o.SetLoginPassword(GetText(r, server::kLoginPassword));
+    o.SetPath(GetText(r, server::kPath));
+    o.SetShareName(GetText(r, server::kShareName));
+}
+
+void UnpackAioFaxGroup(const std::uint8_t* r, CAdrGroupAioFax& o)
+{
+    o.SetName(GetText(r, faxgroup::kName));
+    UnpackMembers(r, faxgroup::kCount, faxgroup::kMembers, faxgroup::kMemberSlots, o);
+}
+
+void UnpackAioEmailGroup(const std::uint8_t* r, CAdrGroupAioEmail& o)
+{
+    o.SetName(GetText(r, emailgroup::kName));
+    UnpackMembers(r, emailgroup::kCount, emailgroup::kMembers, emailgroup::kMemberSlots, o);
+}
+
+bool ReadSubCommTexts(ABIF_DATA handle, CAdrSubComm& out)
+{
+    Bytes subject(ABIF_SIZE_EMAILSUBJECT, 0);
+    Bytes body(ABIF_SIZE_EMAILBODY, 0);
+    if (ABIFData_GetAt_EMailSubject(handle, 0, subject.data()) != 0 ||
+        ABIFData_GetAt_EMailBody(handle, 0, body.data()) != 0)
+        return false;
+    out.SetSubject(GetText(subject.data(), kSubject));
+    out.SetBody(GetText(body.data(), kBody));
+    return true;
+}
+
+enum class Verdict { Same, Different, Unsure };
+
+// Compares the records of one kind, as ReadKind would read them, with `map`. Every record's
+// ID is looked at, since reading lets a later record replace an earlier one of the same ID
+// (Unsure then, as for a record that cannot be fetched), but records are unpacked only up to
+// the first that differs.
+template <class Rec, class Unpack>
+Verdict CompareKind(ABIF_DATA handle, const KindCalls& calls, const CAdrMap<Rec>& map, Unpack unpack)
+{
+    const int count = calls.count(handle);
+    if (count < 0)
+        return Verdict::Unsure;
+    Bytes record(calls.size);
+    int previous = -1;
+    bool differs = count != map.GetCount();
+    for (int i = 0; i < count; ++i) {
+        if (calls.getAt(handle, i, record.data()) != 0)
+            return Verdict::Unsure;
+        const quint16 id = GetU16(record.data(), 0);
+        if (int(id) <= previous)
+            return Verdict::Unsure;
+        previous = id;
+        if (differs)
+            continue;
+        Rec object;
+        object.SetID(id);
+        unpack(record.data(), object); // both throw int as reading would
+        const Rec* mine = map.Find(id);
+        differs = !mine || !object.IsEqual(mine);
+    }
+    return differs ? Verdict::Different : Verdict::Same;
+}
+
 } // namespace
 
 quint16 CAdrConvert::ReadAioFax(ABIF_DATA handle, CAdrData& data, bool renumber, bool largest)
 {
     return ReadKind<CAdrMemberAioFax>(
-        handle, kFax, data, {renumber, largest},
-        [](const std::uint8_t* r, CAdrMemberAioFax& o) {
-            o.SetName(GetText(r, fax::kName));
-            o.SetNumber(GetText(r, fax::kNumber));
-        },
+        handle, kFax, data, {renumber, largest}, UnpackAioFax,
         [](CAdrData& d, std::unique_ptr<CAdrMemberAioFax> o) { d.PutOwned(std::move(o)); });
 }
 
 quint16 CAdrConvert::ReadAioEmail(ABIF_DATA handle, CAdrData& data, bool renumber, bool largest)
 {
     return ReadKind<CAdrMemberAioEmail>(
-        handle, kEMail, data, {renumber, largest},
-        [](const std::uint8_t* r, CAdrMemberAioEmail& o) {
-            o.SetName(GetText(r, email::kName));
-            o.SetAddress(GetText(r, email::kAddress));
-        },
+        handle, kEMail, data, {renumber, largest}, UnpackAioEmail,
         [](CAdrData& d, std::unique_ptr<CAdrMemberAioEmail> o) { d.PutOwned(std::move(o)); });
 }
 
@@ -182,43 +258,20 @@ quint16 CAdrConvert::ReadPcFax(ABIF_DATA handle, CAdrData& data, bool renumber)
 quint16 CAdrConvert::ReadAioServer(ABIF_DATA handle, CAdrData& data)
 {
     return ReadKind<CAdrMemberAioServer>(
-        handle, kServer, data, {},
-        [](const std::uint8_t* r, CAdrMemberAioServer& o) {
-            o.SetName(GetText(r, server::kName));
-            const std::uint8_t type = r[server::kType];
-            if (type != CAdrMemberAioServer::kTypeFtp && type != CAdrMemberAioServer::kTypeSmb)
-                throw ADR_E_INVALID;
-            o.SetServerType(type);
-            o.SetServerName(GetText(r, server::kServerName));
-            o.SetPort(GetU16(r, server::kPort));
-            o.SetLoginName(GetText(r, server::kLoginName));
-            o.SetLoginPassword(GetText(r, server::kLoginPassword));
-            o.SetPath(GetText(r, server::kPath));
-            o.SetShareName(GetText(r, server::kShareName));
-        },
+        handle, kServer, data, {}, UnpackAioServer,
         [](CAdrData& d, const CAdrMemberAioServer& o) { d.PutAioServer(&o, nullptr); });
 }
 
 quint16 CAdrConvert::ReadAioFaxGroup(ABIF_DATA handle, CAdrData& data)
 {
-    return ReadKind<CAdrGroupAioFax>(
-        handle, kFaxGroup, data, {},
-        [](const std::uint8_t* r, CAdrGroupAioFax& o) {
-            o.SetName(GetText(r, faxgroup::kName));
-            UnpackMembers(r, faxgroup::kCount, faxgroup::kMembers, faxgroup::kMemberSlots, o);
-        },
-        [](CAdrData& d, const CAdrGroupAioFax& o) { d.PutAioFaxGroup(&o); });
+    return ReadKind<CAdrGroupAioFax>(handle, kFaxGroup, data, {}, UnpackAioFaxGroup,
+                                     [](CAdrData& d, const CAdrGroupAioFax& o) { d.PutAioFaxGroup(&o); });
 }
 
 quint16 CAdrConvert::ReadAioEmailGroup(ABIF_DATA handle, CAdrData& data)
 {
-    return ReadKind<CAdrGroupAioEmail>(
-        handle, kEMailGroup, data, {},
-        [](const std::uint8_t* r, CAdrGroupAioEmail& o) {
-            o.SetName(GetText(r, emailgroup::kName));
-            UnpackMembers(r, emailgroup::kCount, emailgroup::kMembers, emailgroup::kMemberSlots, o);
-        },
-        [](CAdrData& d, const CAdrGroupAioEmail& o) { d.PutAioEmailGroup(&o); });
+    return ReadKind<CAdrGroupAioEmail>(handle, kEMailGroup, data, {}, UnpackAioEmailGroup,
+                                       [](CAdrData& d, const CAdrGroupAioEmail& o) { d.PutAioEmailGroup(&o); });
 }
 
 quint16 CAdrConvert::ReadPcFaxGroup(ABIF_DATA handle, CAdrData& data)
@@ -235,15 +288,9 @@ quint16 CAdrConvert::ReadPcFaxGroup(ABIF_DATA handle, CAdrData& data)
 
 quint16 CAdrConvert::ReadSubComm(ABIF_DATA handle, CAdrData& data)
 {
-    Bytes subject(ABIF_SIZE_EMAILSUBJECT, 0);
-    Bytes body(ABIF_SIZE_EMAILBODY, 0);
-    if (ABIFData_GetAt_EMailSubject(handle, 0, subject.data()) != 0 ||
-        ABIFData_GetAt_EMailBody(handle, 0, body.data()) != 0)
-        return IO_OK;
     CAdrSubComm subComm;
-    subComm.SetSubject(GetText(subject.data(), kSubject));
-    subComm.SetBody(GetText(body.data(), kBody));
-    data.SetSubComm(&subComm);
+    if (ReadSubCommTexts(handle, subComm))
+        data.SetSubComm(&subComm);
     return IO_OK;
 }
 
@@ -340,6 +387,43 @@ quint16 CAdrConvert::ReadPrinterBook(ABIF_DATA handle, CAdrData& data)
     if (rc == IO_OK)
         rc = ReadSubComm(handle, data);
     return rc;
+}
+
+quint16 CAdrConvert::ComparePrinterBook(ABIF_DATA handle, const CAdrData& data, bool& same)
+{
+    same = false;
+    Verdict v = Verdict::Same;
+    try {
+        const auto next = [&v](auto compare) {
+            if (v == Verdict::Same)
+                v = compare();
+        };
+        next([&] { return CompareKind(handle, kFax, data.AioFaxMap(), UnpackAioFax); });
+        next([&] { return CompareKind(handle, kFaxGroup, data.AioFaxGroupMap(), UnpackAioFaxGroup); });
+        next([&] { return CompareKind(handle, kEMail, data.AioEmailMap(), UnpackAioEmail); });
+        next([&] { return CompareKind(handle, kEMailGroup, data.AioEmailGroupMap(), UnpackAioEmailGroup); });
+        next([&] { return CompareKind(handle, kServer, data.AioServerMap(), UnpackAioServer); });
+        next([&] {
+            // What reading leaves when the handle has no e-mail defaults: the defaults of a new book.
+            CAdrSubComm held;
+            ReadSubCommTexts(handle, held);
+            CAdrSubComm mine;
+            data.GetSubComm(&mine);
+            return held.IsEqual(&mine) ? Verdict::Same : Verdict::Different;
+        });
+    } catch (int) {
+        return IO_E_CONVERT;
+    }
+    if (v == Verdict::Unsure) {
+        CAdrData held;
+        if (const quint16 rc = ReadPrinterBook(handle, held); rc != IO_OK)
+            return rc;
+        same = held.IsEqualAioFaxBook(&data) && held.IsEqualAioEmailBook(&data) && held.IsEqualAioServerBook(&data) &&
+               held.IsEqualSubComm(&data);
+        return IO_OK;
+    }
+    same = v == Verdict::Same;
+    return IO_OK;
 }
 
 quint16 CAdrConvert::WritePrinterBook(const CAdrData& data, ABIF_DATA handle)

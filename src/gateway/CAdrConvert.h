@@ -44,6 +44,11 @@ public:
     // stops the sequence and is returned. Reading adds to what `data` holds.
     static quint16 ReadPrinterBook(ABIF_DATA handle, CAdrData& data);
     static quint16 WritePrinterBook(const CAdrData& data, ABIF_DATA handle);
+    // Whether the printer book in `handle` equals the printer kinds of `data`: what reading it
+    // with ReadPrinterBook and comparing the books would say, without building the book. It
+    // stops at the first record that differs; up to there a record that cannot be read fails
+    // the comparison as it fails the read.
+    static quint16 ComparePrinterBook(ABIF_DATA handle, const CAdrData& data, bool& same);
     static quint16 ReadPcFaxBook(ABIF_DATA handle, CAdrData& data);
     static quint16 WritePcFaxBook(const CAdrData& data, ABIF_DATA handle);
 

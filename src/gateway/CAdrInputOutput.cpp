@@ -131,12 +131,33 @@ quint16 CAdrInputOutput::ReadDevice(CAdrData* data)
 {
     if (!data)
         return IO_E_ARGUMENT;
+    CAbifHandle read;
+    if (const quint16 rc = ReadDeviceBook(read); rc != IO_OK)
+        return rc;
+    CAdrConvert::RemovePrinterKinds(*data);
+    if (const quint16 converted = CAdrConvert::ReadPrinterBook(read.Get(), *data); converted != IO_OK)
+        return converted;
+    m_deviceHandle = std::move(read);
+    return IO_OK;
+}
+
+quint16 CAdrInputOutput::ReadDeviceHandle()
+{
+    CAbifHandle read;
+    const quint16 rc = ReadDeviceBook(read);
+    if (rc == IO_OK)
+        m_deviceHandle = std::move(read);
+    return rc;
+}
+
+quint16 CAdrInputOutput::ReadDeviceBook(CAbifHandle& read)
+{
     Observe("status");
     const std::uint32_t status = AbifDevice_GetStatus(m_device.data(), 0);
     if ((status >> 24) != ABIF_STATUS_READY)
         return MapAbifResult(status, IO_E_NOT_READY);
 
-    CAbifHandle read = CAbifHandle::Create();
+    read = CAbifHandle::Create();
     if (!read)
         return IO_E_READ;
     const PromptScope prompts(m_ui);
@@ -154,11 +175,6 @@ quint16 CAdrInputOutput::ReadDevice(CAdrData* data)
         return IO_CANCELLED;
     if (rc != ABIF_OK)
         return MapAbifResult(rc, IO_E_READ);
-
-    CAdrConvert::RemovePrinterKinds(*data);
-    if (const quint16 converted = CAdrConvert::ReadPrinterBook(read.Get(), *data); converted != IO_OK)
-        return converted;
-    m_deviceHandle = std::move(read);
     return IO_OK;
 }
 
@@ -419,11 +435,13 @@ quint16 CAdrInputOutput::WriteBackupFile(const QString& path, const CAdrData& da
     return WriteBackupFile(path, book.Get());
 }
 
-quint16 CAdrInputOutput::WriteBackupFile(const QString& path, ABIF_DATA book, bool sync)
+quint16 CAdrInputOutput::WriteBackupFile(const QString& path, ABIF_DATA book, BackupSync sync)
 {
     if (!book)
         return IO_E_ARGUMENT;
-    const int flags = sync ? kBackupFlags : kBackupFlags | ABIF_BACKUP_NO_SYNC;
+    const int flags = kBackupFlags | (sync == BackupSync::None          ? ABIF_BACKUP_NO_SYNC
+                                      : sync == BackupSync::ContentOnly ? ABIF_BACKUP_NO_FOLDER_SYNC
+                                                                        : 0);
     errno = 0; // what the library leaves tells Backup() the cause of a failure
     const std::uint32_t rc = AsResult(Abif_PabBackup(LibraryPath(path).constData(), book, flags));
     if (rc == ABIF_OK)

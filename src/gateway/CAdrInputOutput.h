@@ -46,6 +46,8 @@ public:
     int SetDestinationDevice(int connection, const QString& address);
 
     quint16 ReadDevice(CAdrData* data);
+    // The same read, kept as the library delivered it (DeviceHandle) and not converted.
+    quint16 ReadDeviceHandle();
     // Saves the printer kinds of `data` and reads back what the device then holds.
     quint16 UpdateDevice(CAdrData* data);
     // Sends the printer kinds to every device of `items`; each item's status tells its outcome.
@@ -92,8 +94,11 @@ public:
 
     // The printer book of a handle or of `data` as a backup file at `path`, readable by the
     // owner only; no dialog. IO_OK or IO_E_WRITE (IO_E_CONVERT for a record that does not convert).
-    // `sync` false: written whole but not synced; the caller makes a batch of backups durable.
-    static quint16 WriteBackupFile(const QString& path, ABIF_DATA book, bool sync = true);
+    // How much of a backup is on disk when WriteBackupFile returns: all of it; its content but
+    // not its name (the caller syncs the folder once for a batch); or nothing (the caller makes
+    // a batch durable).
+    enum class BackupSync { Whole, ContentOnly, None };
+    static quint16 WriteBackupFile(const QString& path, ABIF_DATA book, BackupSync sync = BackupSync::Whole);
     static quint16 WriteBackupFile(const QString& path, const CAdrData& data);
 
     // What the library last delivered (for tests and the distribution of the same book).
@@ -105,6 +110,8 @@ private:
 
     // Runs the device's password prompt; 0, or the gateway code of its failure.
     quint16 AskPassword();
+    // The status check, then the read into `read` (asking for the password as needed).
+    quint16 ReadDeviceBook(CAbifHandle& read);
     void Observe(const char* call) const
     {
         if (m_observer)

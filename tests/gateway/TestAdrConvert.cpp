@@ -171,6 +171,8 @@ private Q_SLOTS:
     void missingDefaultsLeaveThemUnchanged();
     void mapResult_data();
     void mapResult();
+    void comparePrinterBook_data();
+    void comparePrinterBook();
 
 private:
     int m_live = 0;
@@ -776,6 +778,133 @@ void TestAdrConvert::mapResult()
     QFETCH(quint32, library);
     QFETCH(quint16, mapped);
     QCOMPARE(MapAbifResult(library, 99), mapped);
+}
+
+enum CompareCase {
+    SameBook,
+    FirstFaxDiffers,
+    OnlyServerDiffers,
+    OnlyDefaultsDiffer,
+    DeviceLacksEntry,
+    BookLacksGroup,
+    OutOfOrderButEqual,
+    DuplicateIdLaterMatches,
+    BadRecordFirst,
+    BadRecordAfterDifference,
+    NoDefaultsEither,
+};
+
+void TestAdrConvert::comparePrinterBook_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<quint16>("rc");
+    QTest::addColumn<bool>("same");
+    QTest::addRow("same book") << int(SameBook) << IO_OK << true;
+    QTest::addRow("first fax entry differs") << int(FirstFaxDiffers) << IO_OK << false;
+    QTest::addRow("only a server differs") << int(OnlyServerDiffers) << IO_OK << false;
+    QTest::addRow("only the e-mail defaults differ") << int(OnlyDefaultsDiffer) << IO_OK << false;
+    QTest::addRow("device lacks an entry") << int(DeviceLacksEntry) << IO_OK << false;
+    QTest::addRow("book lacks a group") << int(BookLacksGroup) << IO_OK << false;
+    QTest::addRow("records out of order, equal") << int(OutOfOrderButEqual) << IO_OK << true;
+    QTest::addRow("duplicate ID, the later one matches") << int(DuplicateIdLaterMatches) << IO_OK << true;
+    QTest::addRow("unconvertible record before any difference") << int(BadRecordFirst) << IO_E_CONVERT << false;
+    QTest::addRow("unconvertible record after a difference") << int(BadRecordAfterDifference) << IO_OK << false;
+    QTest::addRow("no e-mail defaults on either side") << int(NoDefaultsEither) << IO_OK << true;
+}
+
+// The comparison says what reading the handle and comparing the books says, wherever reading
+// succeeds; it differs from reading only by stopping at the first record that differs.
+void TestAdrConvert::comparePrinterBook()
+{
+    QFETCH(int, which);
+    QFETCH(quint16, rc);
+    QFETCH(bool, same);
+    CAdrData book = FullPrinterBook();
+    CAdrData held = book;
+    CAbifHandle h = CAbifHandle::Create();
+    bool written = false;
+    const auto addFaxes = [&](std::initializer_list<Record> records) {
+        Record all;
+        for (const Record& r : records)
+            all.insert(all.end(), r.begin(), r.end());
+        QCOMPARE(ABIFData_Add_Fax(h.Get(), int(records.size()), all.data()), 0);
+        written = true;
+    };
+    CAdrMemberAioFax fax;
+    fax.SetNumber(u"0123"_s);
+    switch (which) {
+    case FirstFaxDiffers:
+        held.GetAioFax(1, &fax);
+        fax.SetName(u"Fax one, renamed"_s);
+        held.PutAioFax(&fax);
+        break;
+    case OnlyServerDiffers: {
+        CAdrMemberAioServer s;
+        held.GetAioServer(32, &s);
+        s.SetPath(u"/elsewhere"_s);
+        held.PutAioServer(&s, nullptr);
+        break;
+    }
+    case OnlyDefaultsDiffer: {
+        CAdrSubComm sc;
+        sc.SetSubject(u"Other"_s);
+        held.SetSubComm(&sc);
+        break;
+    }
+    case DeviceLacksEntry:
+        held.RemoveKind(ADR_AIOEMAILGROUP);
+        break;
+    case BookLacksGroup:
+        book.RemoveKind(ADR_AIOFAXGROUP);
+        break;
+    case OutOfOrderButEqual:
+    case DuplicateIdLaterMatches:
+        book = CAdrData();
+        for (const quint16 id : {quint16(1), quint16(200)}) {
+            fax.SetID(id);
+            fax.SetName(u"Fax"_s);
+            book.PutAioFax(&fax);
+        }
+        if (which == OutOfOrderButEqual)
+            addFaxes({RawFax(200), RawFax(1)});
+        else
+            addFaxes({RawFax(1, u"Old"_s), RawFax(200), RawFax(1)});
+        break;
+    case BadRecordFirst:
+    case BadRecordAfterDifference:
+        book = CAdrData();
+        for (const quint16 id : {quint16(1), quint16(2)}) {
+            fax.SetID(id);
+            fax.SetName(u"Fax"_s);
+            book.PutAioFax(&fax);
+        }
+        // Fax ID 201 cannot be read; the device holds as many entries as the book.
+        if (which == BadRecordFirst)
+            addFaxes({RawFax(1), RawFax(201)});
+        else
+            addFaxes({RawFax(1, u"Other"_s), RawFax(201)});
+        break;
+    case NoDefaultsEither:
+        book = CAdrData();
+        held = CAdrData();
+        break;
+    default:
+        break;
+    }
+    if (!written)
+        QCOMPARE(CAdrConvert::WritePrinterBook(held, h.Get()), IO_OK);
+
+    bool result = !same;
+    QCOMPARE(CAdrConvert::ComparePrinterBook(h.Get(), book, result), rc);
+    QCOMPARE(result, same);
+
+    CAdrData read;
+    if (CAdrConvert::ReadPrinterBook(h.Get(), read) == IO_OK)
+        QCOMPARE(read.IsEqualAioFaxBook(&book) && read.IsEqualAioEmailBook(&book) && read.IsEqualAioServerBook(&book) &&
+                     read.IsEqualSubComm(&book),
+                 same);
+    else
+        QVERIFY(rc != IO_OK || which == BadRecordAfterDifference);
 }
 
 QTEST_GUILESS_MAIN(TestAdrConvert)

@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sstream>
+#include <sys/epoll.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -20,10 +21,8 @@ using namespace abif;
 
 namespace {
 
-constexpr int kMaxSessions = 256;
-constexpr int kMaxRequestsPerSession = 64;
+constexpr size_t kMaxSessions = 256;
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
-constexpr auto kIdleWorker = std::chrono::seconds(60);
 
 void Log(const std::string& text)
 {
@@ -201,56 +200,125 @@ bool Simulator::Start()
     return true;
 }
 
+struct Simulator::Connection
+{
+    enum class Step { Greet, Header, Payload, Wait, Late, Reply, Done };
+
+    Fd fd;
+    Step step = Step::Greet;
+    Deadline deadline; // of the step under way: a time-out, or the end of a latency
+    std::array<uint8_t, kNonceSize> nonce{};
+    // The frame going out: its header (or all of a short frame) and the payload after it.
+    Bytes head;
+    Bytes body;
+    std::shared_ptr<const Bytes> shared; // an answer the device keeps ready, sent as the payload
+    size_t sent = 0;
+    bool partial = false; // a frame cut off on purpose, not counted as sent
+    // The request coming in.
+    uint8_t header[kFrameHeaderSize] = {};
+    FrameHeader frame;
+    Bytes request;
+    size_t got = 0;
+    int readMark = 1;    // bytes the socket waits for before it counts as readable
+    uint32_t events = 0; // what the event loop waits for now
+};
+
+namespace {
+
+// Below this much still to come, a wake-up per arriving segment costs little.
+constexpr size_t kWholeRestMark = 8 * 1024;
+
+} // namespace
+
 void Simulator::Run(int stopFd)
 {
     std::thread snmp;
     if (m_snmpUnicast)
         snmp = std::thread([this] { SnmpLoop(); });
-    std::vector<pollfd> fds;
-    for (;;) {
-        fds.clear();
-        fds.push_back({stopFd, POLLIN, 0});
-        fds.push_back({m_tcp.Get(), POLLIN, 0});
-        fds.push_back({m_usb ? m_usb.Get() : -1, POLLIN, 0});
-        fds.push_back({m_control ? m_control.Get() : -1, POLLIN, 0});
-        if (poll(fds.data(), fds.size(), -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
+    // One thread serves every connection: a device that waits its latency is a timer here, not
+    // a sleeping thread, and a connection costs the wake-ups its frames need and nothing more
+    // (the simulators share the cores with the client in benchmarks of many devices).
+    const Fd epoll(epoll_create1(EPOLL_CLOEXEC));
+    const auto listen = [&](int fd) {
+        if (fd < 0)
+            return;
+        MakeNonBlocking(fd);
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.u64 = static_cast<uint64_t>(fd);
+        epoll_ctl(epoll.Get(), EPOLL_CTL_ADD, fd, &ev);
+    };
+    listen(stopFd);
+    listen(m_tcp.Get());
+    listen(m_usb ? m_usb.Get() : -1);
+    listen(m_control ? m_control.Get() : -1);
+    // An event's data holds a listener's descriptor or a connection's address; no object lies
+    // in the first page, so the two never meet.
+    std::vector<std::unique_ptr<Connection>> open;
+    const auto watch = [&](Connection& c) {
+        using Step = Connection::Step;
+        const uint32_t want = c.step == Step::Greet || c.step == Step::Reply      ? uint32_t(EPOLLOUT)
+                              : c.step == Step::Header || c.step == Step::Payload ? uint32_t(EPOLLIN)
+                                                                                  : 0u;
+        if (c.events == want)
+            return;
+        epoll_event ev{};
+        ev.events = want;
+        ev.data.ptr = &c;
+        epoll_ctl(epoll.Get(), EPOLL_CTL_MOD, c.fd.Get(), &ev);
+        c.events = want;
+    };
+    std::array<epoll_event, 64> events{};
+    bool stop = false;
+    while (!stop) {
+        const Deadline now = Clock::now();
+        Deadline next = Deadline::max();
+        for (const auto& c : open)
+            next = std::min(next, c->deadline);
+        timespec wait{};
+        timespec* timeout = nullptr;
+        if (next != Deadline::max()) {
+            const auto ns =
+                std::max<long long>(0, std::chrono::duration_cast<std::chrono::nanoseconds>(next - now).count());
+            wait.tv_sec = static_cast<time_t>(ns / 1000000000);
+            wait.tv_nsec = static_cast<long>(ns % 1000000000);
+            timeout = &wait;
         }
-        if (fds[0].revents)
+        const int n = epoll_pwait2(epoll.Get(), events.data(), static_cast<int>(events.size()), timeout, nullptr);
+        if (n < 0 && errno != EINTR)
             break;
-        for (size_t i = 1; i < fds.size(); ++i) {
-            if (!(fds[i].revents & POLLIN))
-                continue;
-            Fd client(accept4(fds[i].fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
-            if (!client)
-                continue;
-            if (i == 3) {
-                Control(std::move(client));
-                continue;
+        for (int i = 0; i < n; ++i) {
+            const epoll_event& e = events[size_t(i)];
+            const uint64_t tag = e.data.u64;
+            const auto is = [tag](int fd) { return fd >= 0 && tag == static_cast<uint64_t>(fd); };
+            if (is(stopFd)) {
+                stop = true;
+            } else if (is(m_tcp.Get()) || (m_usb && is(m_usb.Get()))) {
+                Accept(static_cast<int>(tag), epoll.Get(), open);
+            } else if (m_control && is(m_control.Get())) {
+                if (Fd client(accept4(m_control.Get(), nullptr, nullptr, SOCK_CLOEXEC)); client)
+                    Control(std::move(client));
+            } else {
+                auto* c = static_cast<Connection*>(e.data.ptr);
+                if (c->step != Connection::Step::Done && !Advance(*c))
+                    c->step = Connection::Step::Done;
             }
-            {
-                const std::lock_guard lock(m_sessionsMutex);
-                if (m_sessions >= kMaxSessions)
-                    continue; // closes the connection: the device is saturated
-                ++m_sessions;
-                m_queue.push_back(std::move(client));
-                if (m_idle >= static_cast<int>(m_queue.size())) {
-                    m_work.notify_one();
-                    continue;
-                }
-                ++m_workers;
-            }
-            std::thread([this] { Worker(); }).detach();
         }
+        // Latencies that have run out go on; any other step past its time-out ends.
+        const Deadline after = Clock::now();
+        for (const auto& c : open) {
+            if (c->step == Connection::Step::Done || after < c->deadline)
+                continue;
+            const bool waiting = c->step == Connection::Step::Wait || c->step == Connection::Step::Late;
+            if (!waiting || !Advance(*c))
+                c->step = Connection::Step::Done;
+        }
+        std::erase_if(open, [](const auto& c) { return c->step == Connection::Step::Done; });
+        for (const auto& c : open)
+            watch(*c);
     }
     m_stopping = true;
-    {
-        // Taken once so that no worker is between its check of m_stopping and its wait.
-        const std::lock_guard lock(m_sessionsMutex);
-    }
-    m_work.notify_all();
+    open.clear();
     m_tcp.Reset();
     if (m_usb) {
         unlink(m_options.usbSocket.c_str());
@@ -258,116 +326,226 @@ void Simulator::Run(int stopFd)
     }
     if (snmp.joinable())
         snmp.join();
-    std::unique_lock lock(m_sessionsMutex);
-    m_sessionsDone.wait_for(lock, std::chrono::seconds(3), [this] { return m_sessions == 0 && m_workers == 0; });
     Log("stopped");
 }
 
-void Simulator::Worker()
+void Simulator::Accept(int listener, int epoll, std::vector<std::unique_ptr<Connection>>& open)
 {
-    std::unique_lock lock(m_sessionsMutex);
     for (;;) {
-        if (m_queue.empty()) {
-            if (m_stopping)
-                break;
-            ++m_idle;
-            const bool woken =
-                m_work.wait_for(lock, kIdleWorker, [this] { return !m_queue.empty() || m_stopping.load(); });
-            --m_idle;
-            if (!woken)
-                break;
+        Fd client(accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+        if (!client)
+            return;
+        if (open.size() >= kMaxSessions)
+            continue; // closes the connection: the device is saturated
+        auto c = std::make_unique<Connection>();
+        c->fd = std::move(client);
+        c->nonce = Nonce();
+        Hello hello;
+        hello.nonce = c->nonce;
+        c->head = MakeFrame(Msg::Hello, EncodeHello(hello));
+        c->deadline = Clock::now() + std::chrono::seconds(5);
+        epoll_event ev{};
+        ev.data.ptr = c.get();
+        if (epoll_ctl(epoll, EPOLL_CTL_ADD, c->fd.Get(), &ev) != 0)
             continue;
-        }
-        Fd client = std::move(m_queue.front());
-        m_queue.pop_front();
-        lock.unlock();
-        Session(std::move(client));
-        lock.lock();
-        if (--m_sessions == 0)
-            m_sessionsDone.notify_all();
+        // The greeting nearly always goes out at once, without a wake-up of its own.
+        if (!Advance(*c))
+            continue;
+        open.push_back(std::move(c));
     }
-    if (--m_workers == 0)
-        m_sessionsDone.notify_all();
 }
 
-void Simulator::Session(Fd client)
+bool Simulator::Advance(Connection& c)
 {
-    Hello hello;
-    hello.nonce = Nonce();
-    const Bytes helloPayload = EncodeHello(hello);
-    if (!SendFrame(client.Get(), Msg::Hello, helloPayload, Clock::now() + std::chrono::seconds(5)))
+    using Step = Connection::Step;
+    for (;;) {
+        switch (c.step) {
+        case Step::Greet:
+        case Step::Reply: {
+            if (!Transmit(c))
+                return false;
+            const size_t total = c.head.size() + (c.shared ? c.shared->size() : c.body.size());
+            if (c.sent < total)
+                return true;
+            if (!c.partial)
+                m_tx += total;
+            if (c.step == Step::Reply)
+                return false; // one exchange per connection; an Error answer closes it too
+            c.step = Step::Header;
+            c.deadline = Clock::now() + kIdleTimeout;
+            break;
+        }
+        case Step::Header:
+        case Step::Payload:
+            if (!Receive(c))
+                return false;
+            if (c.step == Step::Header || c.step == Step::Payload)
+                return true; // more to come
+            break;
+        case Step::Wait:
+        case Step::Late:
+            if (Clock::now() < c.deadline)
+                return true;
+            if (c.step == Step::Late) {
+                if (m_state.faults().dropAfter)
+                    return false; // applied, but the connection goes without an answer
+                c.step = Step::Reply;
+                c.deadline = Clock::now() + std::chrono::seconds(10);
+            } else {
+                Answer(c);
+            }
+            break;
+        case Step::Done:
+            return false;
+        }
+        if (m_stopping)
+            return false;
+    }
+}
+
+bool Simulator::Receive(Connection& c)
+{
+    using Step = Connection::Step;
+    for (;;) {
+        uint8_t* into = c.step == Step::Header ? c.header + c.got : c.request.data() + c.got;
+        const size_t want = (c.step == Step::Header ? sizeof c.header : c.request.size()) - c.got;
+        if (want > 0) {
+            const ssize_t n = recv(c.fd.Get(), into, want, MSG_DONTWAIT);
+            if (n == 0)
+                return false; // closed
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                if (errno != EAGAIN && errno != EWOULDBLOCK)
+                    return false;
+                // A large request arrives in many segments: one wake-up once all of it is there.
+                const size_t left = c.request.size() - c.got;
+                const int mark = c.step == Step::Payload && left >= kWholeRestMark
+                                     ? static_cast<int>(std::min<size_t>(left, kMaxPayload))
+                                     : 1;
+                if (mark != c.readMark && setsockopt(c.fd.Get(), SOL_SOCKET, SO_RCVLOWAT, &mark, sizeof mark) == 0)
+                    c.readMark = mark;
+                return true;
+            }
+            c.got += static_cast<size_t>(n);
+            continue;
+        }
+        if (c.step == Step::Header) {
+            // A malformed frame: the stream cannot be trusted further.
+            if (!ParseFrameHeader(ByteView(c.header, sizeof c.header), c.frame))
+                return false;
+            c.request.resize(c.frame.length);
+            c.got = 0;
+            c.step = Step::Payload;
+            continue;
+        }
+        m_rx += kFrameHeaderSize + c.request.size();
+        if (const int ms = m_state.faults().slowMs; ms > 0) {
+            c.step = Step::Wait;
+            c.deadline = Clock::now() + std::chrono::milliseconds(ms);
+        } else {
+            Answer(c);
+        }
+        return true;
+    }
+}
+
+bool Simulator::Transmit(Connection& c)
+{
+    const ByteView payload = c.shared ? ByteView(*c.shared) : ByteView(c.body);
+    for (;;) {
+        const size_t total = c.head.size() + payload.size();
+        if (c.sent >= total)
+            return true;
+        iovec iov[2];
+        int count = 0;
+        if (c.sent < c.head.size())
+            iov[count++] = {c.head.data() + c.sent, c.head.size() - c.sent};
+        const size_t intoPayload = c.sent > c.head.size() ? c.sent - c.head.size() : 0;
+        if (intoPayload < payload.size())
+            iov[count++] = {const_cast<uint8_t*>(payload.data()) + intoPayload, payload.size() - intoPayload};
+        msghdr msg{};
+        msg.msg_iov = iov;
+        msg.msg_iovlen = static_cast<size_t>(count);
+        const ssize_t n = sendmsg(c.fd.Get(), &msg, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno == EAGAIN || errno == EWOULDBLOCK;
+        }
+        c.sent += static_cast<size_t>(n);
+    }
+}
+
+void Simulator::Answer(Connection& c)
+{
+    using Step = Connection::Step;
+    const Faults& f = m_state.faults();
+    c.sent = 0;
+    c.shared.reset();
+    c.body.clear();
+    c.step = Step::Reply;
+    c.deadline = Clock::now() + std::chrono::seconds(10);
+    if (f.drop) {
+        // Half a frame, then the connection goes: nothing of the request is applied.
+        c.head = MakeFrame(Msg::Error, Bytes(64, 0));
+        c.head.resize(kFrameHeaderSize + 16);
+        c.partial = true;
+        c.deadline = Clock::now() + std::chrono::seconds(1);
         return;
-    m_tx += kFrameHeaderSize + helloPayload.size();
-    for (int n = 0; n < kMaxRequestsPerSession && !m_stopping; ++n) {
-        Msg type;
-        Bytes request;
-        if (!RecvFrame(client.Get(), type, request, Clock::now() + kIdleTimeout))
-            return; // closed, idle, or a malformed frame: the stream cannot be trusted further
-        m_rx += kFrameHeaderSize + request.size();
-        Faults& f = m_state.faults();
-        if (const int ms = f.slowMs; ms > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-        if (f.drop) {
-            // Half a frame, then the connection goes: nothing of the request is applied.
-            Bytes partial = MakeFrame(Msg::Error, Bytes(64, 0));
-            partial.resize(kFrameHeaderSize + 16);
-            SendAll(client.Get(), partial, Clock::now() + std::chrono::seconds(1));
-            return;
-        }
-        Msg answerType = Msg::Error;
-        Bytes answer;
-        std::shared_ptr<const Bytes> shared; // an answer the device keeps ready
-        switch (type) {
-        case Msg::StatusReq:
-            answerType = Msg::StatusRsp;
-            answer = EncodeResult(m_state.Status());
-            break;
-        case Msg::ReadReq: {
-            Auth auth;
-            if (!ParseAuth(request, auth)) {
-                answer = EncodeResult(ABIF_E_CORRUPT);
-                break;
-            }
-            answerType = Msg::ReadRsp;
-            shared = m_state.Read(auth, hello.nonce);
+    }
+    const Msg type = c.frame.type;
+    Msg answerType = Msg::Error;
+    switch (type) {
+    case Msg::StatusReq:
+        answerType = Msg::StatusRsp;
+        c.body = EncodeResult(m_state.Status());
+        break;
+    case Msg::ReadReq: {
+        Auth auth;
+        if (!ParseAuth(c.request, auth)) {
+            c.body = EncodeResult(ABIF_E_CORRUPT);
             break;
         }
-        case Msg::UpdateReq: {
-            UpdateRequest req;
-            if (!ParseUpdateRequest(request, req)) {
-                answer = EncodeResult(ABIF_E_CORRUPT);
-                break;
-            }
-            answerType = Msg::UpdateRsp;
-            answer = EncodeUpdateResponse(m_state.Update(req, hello.nonce));
+        answerType = Msg::ReadRsp;
+        c.shared = m_state.Read(auth, c.nonce);
+        break;
+    }
+    case Msg::UpdateReq: {
+        UpdateRequest req;
+        if (!ParseUpdateRequest(c.request, req)) {
+            c.body = EncodeResult(ABIF_E_CORRUPT);
             break;
         }
-        case Msg::WriteReq: {
-            WriteRequest req;
-            if (!ParseWriteRequest(request, req)) {
-                answer = EncodeResult(ABIF_E_CORRUPT);
-                break;
-            }
-            answerType = Msg::WriteRsp;
-            answer = EncodeResult(m_state.Write(std::move(req), hello.nonce));
+        answerType = Msg::UpdateRsp;
+        c.body = EncodeUpdateResponse(m_state.Update(req, c.nonce));
+        break;
+    }
+    case Msg::WriteReq: {
+        WriteRequest req;
+        if (!ParseWriteRequest(c.request, req)) {
+            c.body = EncodeResult(ABIF_E_CORRUPT);
             break;
         }
-        default:
-            answer = EncodeResult(ABIF_E_INVALID_ARGUMENT);
-            break;
+        answerType = Msg::WriteRsp;
+        c.body = EncodeResult(m_state.Write(std::move(req), c.nonce));
+        break;
+    }
+    default:
+        c.body = EncodeResult(ABIF_E_INVALID_ARGUMENT);
+        break;
+    }
+    c.request = Bytes();
+    const size_t length = c.shared ? c.shared->size() : c.body.size();
+    c.head = MakeFrame(answerType, {});
+    PutLe32(c.head.data() + 8, static_cast<uint32_t>(length));
+    if (type == Msg::UpdateReq || type == Msg::WriteReq) {
+        if (const int ms = f.lateMs; ms > 0) {
+            c.step = Step::Late;
+            c.deadline = Clock::now() + std::chrono::milliseconds(ms);
+        } else if (f.dropAfter) {
+            c.step = Step::Done; // applied, but the connection goes without an answer
         }
-        const ByteView out = shared ? ByteView(*shared) : ByteView(answer);
-        if (type == Msg::UpdateReq || type == Msg::WriteReq) {
-            if (const int ms = f.lateMs; ms > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-            if (f.dropAfter)
-                return; // applied, but the connection goes without an answer
-        }
-        if (!SendFrame(client.Get(), answerType, out, Clock::now() + std::chrono::seconds(10)))
-            return;
-        m_tx += kFrameHeaderSize + out.size();
-        if (answerType == Msg::Error)
-            return;
     }
 }
 

@@ -5,8 +5,7 @@
 #include "proto/Net.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,9 +38,15 @@ public:
     void Run(int stopFd);
 
 private:
-    void Session(abif::Fd client);
-    // Takes connections off the queue one after the other; ends when idle for long or stopping.
-    void Worker();
+    // One client connection: the device greets, takes one request, waits its latency if set,
+    // answers and closes, all driven by Run's event loop.
+    struct Connection;
+    void Accept(int listener, int epoll, std::vector<std::unique_ptr<Connection>>& open);
+    // Moves a connection on as far as it can go now; false once it is finished.
+    bool Advance(Connection& c);
+    bool Receive(Connection& c);
+    bool Transmit(Connection& c);
+    void Answer(Connection& c);
     void SnmpLoop();
     void Control(abif::Fd client);
     std::string ControlCommand(const std::string& line);
@@ -52,14 +57,4 @@ private:
     abif::Fd m_tcp, m_usb, m_control, m_snmpUnicast, m_snmpBroadcast;
     std::atomic<bool> m_stopping{false};
     std::atomic<uint64_t> m_rx{0}, m_tx{0};
-    std::mutex m_sessionsMutex;
-    std::condition_variable m_sessionsDone;
-    int m_sessions = 0; // accepted and not finished, queued ones included
-    // Sessions run on threads kept for the next connection: a thread started per connection
-    // cost more than the session itself (the simulators share the cores with the client in
-    // benchmarks of many devices). Guarded by m_sessionsMutex.
-    std::deque<abif::Fd> m_queue;
-    std::condition_variable m_work;
-    int m_idle = 0;
-    int m_workers = 0;
 };

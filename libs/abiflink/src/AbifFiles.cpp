@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -192,11 +193,19 @@ int Abif_PabBackup(const char* path, ABIF_DATA data, int flags)
     if (!ValidPath(path) || !data)
         return Result(ABIF_E_INVALID_ARGUMENT);
     return Guard([&]() -> uint32_t {
-        const Book book = data->book.Only(kPrinterKinds).Canonical();
-        if (!ValidateBook(book))
+        // A book read from a device is sorted already and is written from where it is; the
+        // file holds its printer kinds only.
+        std::optional<Book> sorted;
+        if (!data->book.IsCanonical())
+            sorted = data->book.Only(kPrinterKinds).Canonical();
+        const Book& book = sorted ? *sorted : data->book;
+        if (!ValidateBook(book, kPrinterKinds))
             return ABIF_E_LIMIT;
-        return WriteFileAtomicPrivate(path, MakeBackupFile(book), (flags & ABIF_BACKUP_NO_SYNC) == 0) ? ABIF_OK
-                                                                                              : ABIF_E_FILE_IO;
+        const bool sync = (flags & ABIF_BACKUP_NO_SYNC) == 0;
+        const bool whole = sync && (flags & ABIF_BACKUP_NO_FOLDER_SYNC) == 0;
+        return WriteBookFileAtomic(path, kMagicBackup, book, kPrinterKinds, {kPrivateMode, true, sync, whole, whole})
+                   ? ABIF_OK
+                   : ABIF_E_FILE_IO;
     });
 }
 

@@ -228,7 +228,8 @@ Bytes WrapBook(const char (&magic)[9], const Book& book, uint32_t mask)
     return out;
 }
 
-bool WriteBookFileAtomic(const std::string& path, const char (&magic)[9], const Book& book, uint32_t mask)
+bool WriteBookFileAtomic(const std::string& path, const char (&magic)[9], const Book& book, uint32_t mask,
+                         const safefile::WriteOptions& options)
 {
     constexpr size_t kSectionHeader = 7;
     std::array<uint8_t, kContainerHeaderSize + kSectionHeader * kKindCount> heads{};
@@ -254,7 +255,7 @@ bool WriteBookFileAtomic(const std::string& path, const char (&magic)[9], const 
     for (size_t i = 1; i < pieces.size(); ++i)
         crc = Crc32(ByteView(static_cast<const uint8_t*>(pieces[i].data), pieces[i].size), crc);
     PutLe32(heads.data() + 16, crc);
-    return safefile::WriteAtomic(path, pieces, {0644, false});
+    return safefile::WriteAtomic(path, pieces, options);
 }
 
 bool UnwrapContainer(ByteView file, const char (&magic)[9], ByteView& payload)

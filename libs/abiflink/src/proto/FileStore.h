@@ -4,6 +4,8 @@
 #include "Bytes.h"
 #include "Net.h"
 
+#include <SafeFile.h>
+
 #include <string>
 
 namespace abif {
@@ -27,7 +29,8 @@ class Book;
 Bytes WrapBook(const char (&magic)[9], const Book& book, uint32_t mask);
 // WrapBook's bytes written whole or not at all (WriteFileAtomic), straight from the book's
 // records: no image of the file is built.
-bool WriteBookFileAtomic(const std::string& path, const char (&magic)[9], const Book& book, uint32_t mask);
+bool WriteBookFileAtomic(const std::string& path, const char (&magic)[9], const Book& book, uint32_t mask,
+                         const safefile::WriteOptions& options = {0644, false});
 // False for a short, foreign, newer, truncated, padded or damaged file.
 bool UnwrapContainer(ByteView file, const char (&magic)[9], ByteView& payload);
 
