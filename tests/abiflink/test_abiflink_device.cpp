@@ -391,6 +391,79 @@ TEST_F(DeviceTest, MisbehavingPeers)
     }
 }
 
+// A peer that greets as a device and answers the read with a book of its own making: a whole
+// answer that breaks the book's form is damaged, one that never comes whole is a broken
+// exchange, and a well-formed one arrives record for record.
+TEST_F(DeviceTest, ReadAnswerTakenApart)
+{
+    setenv("ABIFLINK_TIMEOUT_MS", "400", 1);
+    const std::string address = abtest::TestAddress(51);
+    abif::Book two;
+    abtest::Add(two, abif::kFax, 1, "A", "1");
+    abtest::Add(two, abif::kFax, 2, "B", "2");
+    abtest::Add(two, abif::kEMail, 3, "C", "c@x");
+    const abif::Bytes good = abif::EncodeResult(ABIF_OK, &two);
+    abif::Bytes unknownKind = good;
+    unknownKind[4] = 0x7F; // the first section's kind
+    abif::Bytes overlong = good;
+    abif::PutLe32(overlong.data() + 4 + 3, 1000); // more fax records than the answer holds
+    struct Case
+    {
+        const char* what;
+        abif::Bytes payload;
+        size_t cut; // bytes of the payload sent before the peer goes; 0: all of it
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"well formed", good, 0, ABIF_OK},
+        {"unknown kind", unknownKind, 0, ABIF_E_CORRUPT},
+        {"more records than sent", overlong, 0, ABIF_E_CORRUPT},
+        {"shorter than its result", abif::Bytes{0, 0}, 0, ABIF_E_CORRUPT},
+        {"cut off in the records", good, good.size() / 2, ABIF_E_COMMUNICATION},
+    };
+    for (const Case& c : cases) {
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(abtest::TestPort());
+        inet_pton(AF_INET, address.c_str(), &sa.sin_addr);
+        abif::Fd server(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        const int one = 1;
+        setsockopt(server.Get(), SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        ASSERT_EQ(bind(server.Get(), reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
+        ASSERT_EQ(listen(server.Get(), 4), 0);
+        std::thread t([&] {
+            const auto deadline = abif::Clock::now() + std::chrono::seconds(1);
+            abif::Fd conn(accept(server.Get(), nullptr, nullptr));
+            abif::Hello hello;
+            if (!abif::SendFrame(conn.Get(), abif::Msg::Hello, abif::EncodeHello(hello), deadline))
+                return;
+            abif::Msg type;
+            abif::Bytes request;
+            if (!abif::RecvFrame(conn.Get(), type, request, deadline))
+                return;
+            abif::Bytes frame = abif::MakeFrame(abif::Msg::ReadRsp, c.payload);
+            if (c.cut)
+                frame.resize(abif::kFrameHeaderSize + c.cut);
+            abif::SendAll(conn.Get(), frame, deadline);
+        });
+        Block d = Device(51);
+        Block pw{};
+        Handle h(ABIFData_Create());
+        EXPECT_EQ(AbifDevice_ReadData(d.data(), h.get(), 8, pw.data()), E(c.expected)) << c.what;
+        if (c.expected == ABIF_OK) {
+            EXPECT_EQ(ABIFData_GetCount_Fax(h.get()), 2);
+            EXPECT_EQ(ABIFData_GetCount_EMail(h.get()), 1);
+            for (int i = 0; i < 2; ++i) {
+                abif::Bytes rec(ABIF_SIZE_FAX);
+                ASSERT_EQ(ABIFData_GetAt_Fax(h.get(), i, rec.data()), 0);
+                EXPECT_EQ(rec,
+                          abif::Bytes(two.At(abif::kFax, size_t(i)), two.At(abif::kFax, size_t(i)) + ABIF_SIZE_FAX));
+            }
+        }
+        t.join();
+    }
+}
+
 // A resolver that never answers: the call gives up within its time-out, twice in a row, with the
 // communication result.
 TEST_F(DeviceTest, HungResolverEndsWithinTheTimeOut)

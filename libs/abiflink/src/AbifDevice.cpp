@@ -130,6 +130,78 @@ uint32_t Exchange(Session& s, Msg request, ByteView payload, Msg expected, Bytes
     return type == expected ? ABIF_OK : ABIF_E_COMMUNICATION;
 }
 
+// Receives and drops `left` bytes of a frame; false when they do not all come.
+bool Drain(Session& s, size_t left)
+{
+    uint8_t scratch[4096];
+    while (left > 0) {
+        const size_t n = std::min(left, sizeof scratch);
+        if (!RecvExact(s.fd.Get(), scratch, n, s.deadline))
+            return false;
+        left -= n;
+    }
+    return true;
+}
+
+// Sends a read request and takes the answer, a whole book, from the socket straight into the
+// records of `book`: no image of the answer is built, zeroed and copied (80 KB a device). The
+// checks are those of ParseResult with a book. ABIF_OK with `result` set; ABIF_E_CORRUPT for a
+// malformed answer that still came whole; otherwise what Exchange gives.
+uint32_t ReadExchange(Session& s, ByteView request, uint32_t& result, Book& book)
+{
+    if (!SendFrame(s.fd.Get(), Msg::ReadReq, request, s.deadline))
+        return ABIF_E_COMMUNICATION;
+    uint8_t header[kFrameHeaderSize];
+    FrameHeader h;
+    if (!RecvExact(s.fd.Get(), header, sizeof header, s.deadline) ||
+        !ParseFrameHeader(ByteView(header, sizeof header), h))
+        return ABIF_E_COMMUNICATION;
+    if (h.type != Msg::ReadRsp) {
+        Bytes payload(h.length);
+        if (h.length > 0 && !RecvExact(s.fd.Get(), payload.data(), h.length, s.deadline))
+            return ABIF_E_COMMUNICATION;
+        uint32_t code = ABIF_E_COMMUNICATION;
+        if (h.type == Msg::Error)
+            return ParseResult(payload, code, nullptr) && code != ABIF_OK ? code : ABIF_E_COMMUNICATION;
+        return ABIF_E_COMMUNICATION;
+    }
+    size_t left = h.length;
+    const auto take = [&](uint8_t* out, size_t n) {
+        if (n > left || !RecvExact(s.fd.Get(), out, n, s.deadline))
+            return false;
+        left -= n;
+        return true;
+    };
+    // A malformed answer is still received to its end: one that does not come whole is a
+    // broken exchange, not a damaged book.
+    const auto malformed = [&] { return Drain(s, left) ? ABIF_E_CORRUPT : ABIF_E_COMMUNICATION; };
+    uint8_t word[4];
+    if (left < sizeof word)
+        return malformed();
+    if (!take(word, sizeof word))
+        return ABIF_E_COMMUNICATION;
+    uint32_t seen = 0;
+    Book received;
+    while (left > 0) {
+        uint8_t section[7];
+        if (left < sizeof section)
+            return malformed();
+        if (!take(section, sizeof section))
+            return ABIF_E_COMMUNICATION;
+        const uint16_t size = GetLe16(section + 1);
+        const uint32_t count = GetLe32(section + 3);
+        if (!TakeSection(section[0], size, count, kPrinterKinds, seen) || size_t(count) * size > left)
+            return malformed();
+        Bytes& records = received.Raw(static_cast<Kind>(section[0]));
+        records.resize(size_t(count) * size);
+        if (!take(records.data(), records.size()))
+            return ABIF_E_COMMUNICATION;
+    }
+    result = GetLe32(word);
+    book = std::move(received);
+    return ABIF_OK;
+}
+
 // The printer kinds of a handle replaced by a book from the device.
 void TakePrinterKinds(AbifData& data, Book&& fromDevice)
 {
@@ -235,27 +307,10 @@ int AbifDevice_ReadData(unsigned char* device, ABIF_DATA data, int /*flags*/, un
         Session s;
         if (const uint32_t rc = Open(t, s); rc != ABIF_OK)
             return Result(rc);
-        // The answer (a whole book) is parsed into the handle and dropped: a buffer kept by the
-        // thread spares a fresh 80 KB block per device, its page faults and the heap's
-        // consolidation that a block of that size sets off.
-        thread_local Bytes answer;
-        answer.clear();
-        struct KeepSmall
-        {
-            ~KeepSmall()
-            {
-                if (answer.capacity() > 128 * 1024) // more than a full printer book: not kept
-                    Bytes().swap(answer);
-            }
-        } const keepSmall;
-        if (const uint32_t rc =
-                Exchange(s, Msg::ReadReq, EncodeAuth(MakeAuth(password, s.hello)), Msg::ReadRsp, answer);
-            rc != ABIF_OK)
-            return Result(rc);
         uint32_t result = ABIF_E_COMMUNICATION;
         Book book;
-        if (!ParseResult(answer, result, &book))
-            return Result(ABIF_E_CORRUPT);
+        if (const uint32_t rc = ReadExchange(s, EncodeAuth(MakeAuth(password, s.hello)), result, book); rc != ABIF_OK)
+            return Result(rc);
         if (result != ABIF_OK)
             return Result(result);
         if (!ValidateBook(book))
