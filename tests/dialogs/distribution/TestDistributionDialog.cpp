@@ -293,8 +293,8 @@ void TestDistributionDialog::sendShowsStatusPerDevice()
     QVERIFY(Model()->List().At(1).checked && Model()->List().At(2).checked);
     QCOMPARE(m_prompt.ids().last(), 165);
     // Below it, the devices that were not written, each with its status.
-    const auto line = [](const QString& address, int status) -> QString {
-        return abe::DeviceLabel(1, address) + u": "_s + abe::Str(status);
+    const auto line = [](const QString& address, int text) -> QString {
+        return abe::DeviceLabel(1, address) + u": "_s + abe::Str(text);
     };
     QCOMPARE(m_prompt.shown.last().detail, line(u"fe80::5"_s, 159) + u'\n' + line(u"10.0.0.3"_s, 162));
 
