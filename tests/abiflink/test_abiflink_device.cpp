@@ -55,6 +55,21 @@ constexpr int E(uint32_t code)
     return static_cast<int>(code);
 }
 
+// A listening socket on the test port of `address`, for peers that are not the simulator.
+abif::Fd ListenOn(const std::string& address)
+{
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(abtest::TestPort());
+    inet_pton(AF_INET, address.c_str(), &sa.sin_addr);
+    abif::Fd server(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const int one = 1;
+    setsockopt(server.Get(), SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    if (bind(server.Get(), reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || listen(server.Get(), 4) != 0)
+        return {};
+    return server;
+}
+
 // Scripted answers of the password prompt: a text, or nullopt for cancel.
 struct PromptScript
 {
@@ -368,15 +383,8 @@ TEST_F(DeviceTest, MisbehavingPeers)
     abif::PutLe32(huge.data() + 8, 0xFFFFFFFFu);
     const Peer peers[] = {{"silent", {}}, {"garbage", abif::Bytes(64, 0x5A)}, {"huge frame", huge}};
     for (const Peer& peer : peers) {
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_port = htons(abtest::TestPort());
-        inet_pton(AF_INET, address.c_str(), &sa.sin_addr);
-        abif::Fd server(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        const int one = 1;
-        setsockopt(server.Get(), SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        ASSERT_EQ(bind(server.Get(), reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
-        ASSERT_EQ(listen(server.Get(), 4), 0);
+        const abif::Fd server = ListenOn(address);
+        ASSERT_TRUE(server);
         std::thread t([&] {
             abif::Fd c(accept(server.Get(), nullptr, nullptr));
             if (!peer.greeting.empty())
@@ -422,15 +430,8 @@ TEST_F(DeviceTest, ReadAnswerTakenApart)
         {"cut off in the records", good, good.size() / 2, ABIF_E_COMMUNICATION},
     };
     for (const Case& c : cases) {
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_port = htons(abtest::TestPort());
-        inet_pton(AF_INET, address.c_str(), &sa.sin_addr);
-        abif::Fd server(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        const int one = 1;
-        setsockopt(server.Get(), SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        ASSERT_EQ(bind(server.Get(), reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
-        ASSERT_EQ(listen(server.Get(), 4), 0);
+        const abif::Fd server = ListenOn(address);
+        ASSERT_TRUE(server);
         std::thread t([&] {
             const auto deadline = abif::Clock::now() + std::chrono::seconds(1);
             abif::Fd conn(accept(server.Get(), nullptr, nullptr));
