@@ -7,12 +7,16 @@
 //   bench-cli-distribute VARIANT       engine (backups into one store that grows), fresh (an empty
 //                                      store each round), nobackup, command (abe-cli as a process)
 //   bench-cli-distribute VARIANT MS    one variant at one latency
+//   bench-cli-distribute backups       the backups of a round alone, without devices
 #include "cli/CBookFiles.h"
 #include "cli/CDistributeRun.h"
 #include "cli/CliBackups.h"
 #include "common/SimDevice.h"
 #include "document/CDeviceBackupStore.h"
 #include "gateway/AllocatorTuning.h"
+#include "gateway/AdrIoCodes.h"
+#include "gateway/CAbifHandle.h"
+#include "gateway/CAdrConvert.h"
 #include "model/CAdrData.h"
 #include "model/CAdrGroupAioEmail.h"
 #include "model/CAdrGroupAioFax.h"
@@ -31,8 +35,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +50,8 @@ constexpr int kRounds = 7;
 constexpr int kMaxDevices = 100;
 // Dropping old backups after the devices were written (the last engine measurement).
 double g_pruneMs = 0;
+// CPU of this process during the distribution itself, pruning left out (the last engine measurement).
+double g_runCpuMs = 0;
 
 QString Text(int width, int id, int generation, char16_t tag)
 {
@@ -116,6 +124,14 @@ double CpuMs(qint64 pid)
     return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
+// CPU time (user + system) of this process so far, in ms, to the microsecond.
+double SelfCpuMs()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -158,6 +174,7 @@ double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backu
 {
     std::vector<double> times;
     std::vector<double> prune;
+    std::vector<double> runCpu;
     std::vector<CDistributeRun::Device> list;
     for (int i = 0; i < devices; ++i) {
         CDistributeRun::Device d;
@@ -179,9 +196,12 @@ double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backu
                 reason = u"backups not durable"_s;
                 return batch.Commit();
             });
+        const double cpuBefore = SelfCpuMs();
         const auto start = Clock::now();
         const auto results = run.Run(list);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (round > 0)
+            runCpu.push_back(SelfCpuMs() - cpuBefore);
         const auto pruneStart = Clock::now();
         batch.Prune();
         if (round > 0)
@@ -193,6 +213,7 @@ double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backu
             times.push_back(ms);
     }
     g_pruneMs = prune.empty() ? 0 : Median(prune);
+    g_runCpuMs = runCpu.empty() ? 0 : Median(runCpu);
     return Median(times);
 }
 
@@ -227,6 +248,48 @@ double CommandMs(Fleet& fleet, int devices, int& generation, const QTemporaryDir
     return Median(times);
 }
 
+// The backups of one round alone, without devices: 100 saves of a full book into a batch and
+// its commit, one after the other and on 100 threads at once (as the readers do). Wall and
+// CPU per round of 100, medians of kRounds.
+void BackupsOnly(const QTemporaryDir& dir)
+{
+    CAbifHandle held = CAbifHandle::Create();
+    if (!held || CAdrConvert::WritePrinterBook(FullPrinterBook(1), held.Get()) != IO_OK)
+        return;
+    for (const bool parallel : {false, true}) {
+        std::vector<double> wall, cpu;
+        for (int round = 0; round <= kRounds; ++round) {
+            CDeviceBackupBatch batch(dir.filePath(u"backups-only"_s));
+            const double cpuBefore = SelfCpuMs();
+            const auto start = Clock::now();
+            const auto save = [&](int i) {
+                DeviceTarget target;
+                DeviceTarget::Parse(u"127.0.0.%1"_s.arg(i + 2), target);
+                QString file, reason;
+                cli::BackUpDeviceBook(batch, target, held.Get(), file, reason);
+            };
+            if (parallel) {
+                std::vector<std::thread> threads;
+                for (int i = 0; i < kMaxDevices; ++i)
+                    threads.emplace_back(save, i);
+                for (auto& t : threads)
+                    t.join();
+            } else {
+                for (int i = 0; i < kMaxDevices; ++i)
+                    save(i);
+            }
+            batch.Commit();
+            if (round > 0) {
+                wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                cpu.push_back(SelfCpuMs() - cpuBefore);
+            }
+            batch.Prune();
+        }
+        std::printf("backups %-10s %7.1f ms wall %7.1f ms cpu per 100\n", parallel ? "parallel" : "in turn",
+                    Median(wall), Median(cpu));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -238,14 +301,18 @@ int main(int argc, char** argv)
     qputenv("ABE_BIN_DIR", QCoreApplication::applicationDirPath().toLocal8Bit());
     qputenv("ABIFLINK_PORT", QByteArray::number(SimDevice::Port()));
     QTemporaryDir dir;
+    if (only == u"backups"_s) {
+        BackupsOnly(dir);
+        return 0;
+    }
     Fleet fleet;
     if (!dir.isValid() || !fleet.Start()) {
         std::fprintf(stderr, "cannot start %d simulators\n", kMaxDevices);
         return 1;
     }
     int generation = 0;
-    std::printf("%-8s %-8s %10s %10s %8s %12s %10s %10s\n", "what", "latency", "1 device", "100", "ratio",
-                "prune after", "cpu self", "cpu sims");
+    std::printf("%-8s %-8s %10s %10s %8s %12s %10s %10s %10s\n", "what", "latency", "1 device", "100", "ratio",
+                "prune after", "cpu self", "cpu sims", "cpu run");
     for (const int latency : {10, 50, 0}) {
         if (onlyLatency >= 0 && latency != onlyLatency)
             continue;
@@ -261,14 +328,15 @@ int main(int argc, char** argv)
             };
             const double one = measure(1);
             g_pruneMs = 0;
+            g_runCpuMs = 0;
             const double simsBefore = fleet.CpuMs();
             const double selfBefore = CpuMs(getpid());
             const double many = measure(kMaxDevices);
             // Per round of 100 devices (warm-up included, hence rounds + 1).
             const double sims = (fleet.CpuMs() - simsBefore) / (kRounds + 1);
             const double self = (CpuMs(getpid()) - selfBefore) / (kRounds + 1);
-            std::printf("%-8s %5d ms %7.1f ms %7.1f ms %7.2fx %9.1f ms %7.0f ms %7.0f ms\n", qPrintable(what), latency,
-                        one, many, many / one, g_pruneMs, self, sims);
+            std::printf("%-8s %5d ms %7.1f ms %7.1f ms %7.2fx %9.1f ms %7.0f ms %7.0f ms %7.1f ms\n", qPrintable(what),
+                        latency, one, many, many / one, g_pruneMs, self, sims, g_runCpuMs);
             std::fflush(stdout);
         }
     }
