@@ -1,16 +1,12 @@
 #include "SafeFile.h"
 
-#include <WorkerPool.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <functional>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -145,10 +141,10 @@ bool WriteAll(int fd, const std::vector<Piece>& pieces)
 }
 
 // Content, permissions, flush: every step checked.
-bool Fill(int fd, const std::vector<Piece>& pieces, int chmodTo, bool sync)
+bool Fill(int fd, const std::vector<Piece>& pieces, int chmodTo)
 {
     return (chmodTo < 0 || fchmod(fd, static_cast<mode_t>(chmodTo)) == 0) && WriteAll(fd, pieces) &&
-           (!sync || fsync(fd) == 0);
+           fsync(fd) == 0;
 }
 
 bool CloseChecked(int fd, bool ok)
@@ -163,14 +159,13 @@ bool CloseChecked(int fd, bool ok)
 enum class Unnamed { Done, Failed, Unsupported };
 
 // O_TMPFILE: the file has no name until it is complete, so a kill leaves nothing behind.
-Unnamed WriteUnnamed(int dir, const Target& t, const std::vector<Piece>& pieces, unsigned createMode, int chmodTo,
-                     bool sync)
+Unnamed WriteUnnamed(int dir, const Target& t, const std::vector<Piece>& pieces, unsigned createMode, int chmodTo)
 {
     const int fd = openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(createMode));
     if (fd < 0)
         return Unnamed::Unsupported;
     flock(fd, LOCK_EX);
-    if (!Fill(fd, pieces, chmodTo, sync)) {
+    if (!Fill(fd, pieces, chmodTo)) {
         CloseChecked(fd, false);
         return Unnamed::Failed;
     }
@@ -194,8 +189,7 @@ Unnamed WriteUnnamed(int dir, const Target& t, const std::vector<Piece>& pieces,
     return CloseChecked(fd, renamed) ? Unnamed::Done : Unnamed::Failed;
 }
 
-bool WriteNamed(int dir, const Target& t, const std::vector<Piece>& pieces, unsigned createMode, int chmodTo,
-                bool sync)
+bool WriteNamed(int dir, const Target& t, const std::vector<Piece>& pieces, unsigned createMode, int chmodTo)
 {
     std::string tmp = t.folder + "/" + TemporaryName(t.name, std::string(kRandomChars, 'X'));
     const int fd = mkostemps(tmp.data(), static_cast<int>(sizeof kTempSuffix - 1), O_CLOEXEC);
@@ -209,7 +203,7 @@ bool WriteNamed(int dir, const Target& t, const std::vector<Piece>& pieces, unsi
         umask(mask);
         chmodTo = static_cast<int>(createMode & ~mask);
     }
-    bool ok = Fill(fd, pieces, chmodTo, sync);
+    bool ok = Fill(fd, pieces, chmodTo);
     ok = CloseChecked(fd, ok);
     ok = ok && renameat(dir, entry.c_str(), dir, t.name.c_str()) == 0;
     if (!ok) {
@@ -302,7 +296,7 @@ bool WriteAtomic(const std::string& path, const std::vector<Piece>& pieces, cons
     const unsigned createMode = options.forceMode ? 0600 : options.newMode;
 
     bool ok = false;
-    switch (WriteUnnamed(dir, t, pieces, createMode, chmodTo, options.sync)) {
+    switch (WriteUnnamed(dir, t, pieces, createMode, chmodTo)) {
     case Unnamed::Done:
         ok = true;
         break;
@@ -310,39 +304,15 @@ bool WriteAtomic(const std::string& path, const std::vector<Piece>& pieces, cons
         ok = false;
         break;
     case Unnamed::Unsupported:
-        ok = WriteNamed(dir, t, pieces, createMode, chmodTo, options.sync);
+        ok = WriteNamed(dir, t, pieces, createMode, chmodTo);
         break;
     }
     const int saved = errno;
-    if (ok && options.sync && options.syncFolder)
+    if (ok && options.syncFolder)
         fsync(dir);
     close(dir);
     errno = saved;
     return ok;
-}
-
-bool SyncFiles(const std::vector<std::string>& paths, std::vector<bool>& durable)
-{
-    // One fsync after the other would wait for one journal commit each; side by side the file
-    // system takes many of them into one commit.
-    constexpr size_t kSyncers = 16;
-    std::vector<char> done(paths.size(), 0);
-    std::atomic<size_t> next{0};
-    const std::function<void()> work = [&] {
-        for (size_t i = next++; i < paths.size(); i = next++) {
-            const int fd = open(paths[i].c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-            if (fd < 0)
-                continue;
-            struct stat st
-            {
-            };
-            const bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fsync(fd) == 0;
-            done[i] = CloseChecked(fd, ok) ? 1 : 0;
-        }
-    };
-    workerpool::RunOnWorkers(work, unsigned(std::min(kSyncers, paths.size())));
-    durable.assign(done.begin(), done.end());
-    return std::find(done.begin(), done.end(), 0) == done.end();
 }
 
 bool SyncFolder(const std::string& folder)

@@ -19,13 +19,10 @@ struct WriteOptions
 {
     unsigned newMode = 0644; // a new file: this minus the umask
     bool forceMode = false;  // true: exactly newMode, also when replacing a file
-    // false: neither the file nor the folder is synced; the caller makes a batch of new files
-    // durable together (SyncFile on each, then SyncFolder) before relying on them.
-    bool sync = true;
     // false: no sweep for a killed writer's temporary files (a batch of new names, where the
     // folder would be listed once per file).
     bool sweep = true;
-    // With sync, false syncs the file before it gets its name but not the folder: the caller
+    // false: the file is synced before it gets its name but the folder is not; the caller
     // syncs the folder once for a batch of new files (SyncFolder) before relying on them.
     bool syncFolder = true;
 };
@@ -47,10 +44,6 @@ struct Piece
 };
 bool WriteAtomic(const std::string& path, const std::vector<Piece>& pieces, const WriteOptions& options = {});
 
-// fsync of regular files written without sync (no symbolic link followed), several at once so
-// that a few journal commits carry the whole batch instead of one each. `durable[i]` tells
-// whether paths[i] reached the disk; false when any did not.
-bool SyncFiles(const std::vector<std::string>& paths, std::vector<bool>& durable);
 // fsync of a folder, so the names of the files renamed into it last.
 bool SyncFolder(const std::string& folder);
 

@@ -439,9 +439,7 @@ quint16 CAdrInputOutput::WriteBackupFile(const QString& path, ABIF_DATA book, Ba
 {
     if (!book)
         return IO_E_ARGUMENT;
-    const int flags = kBackupFlags | (sync == BackupSync::None          ? ABIF_BACKUP_NO_SYNC
-                                      : sync == BackupSync::ContentOnly ? ABIF_BACKUP_NO_FOLDER_SYNC
-                                                                        : 0);
+    const int flags = kBackupFlags | (sync == BackupSync::ContentOnly ? ABIF_BACKUP_NO_FOLDER_SYNC : 0);
     errno = 0; // what the library leaves tells Backup() the cause of a failure
     const std::uint32_t rc = AsResult(Abif_PabBackup(LibraryPath(path).constData(), book, flags));
     if (rc == ABIF_OK)

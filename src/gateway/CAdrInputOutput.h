@@ -94,10 +94,9 @@ public:
 
     // The printer book of a handle or of `data` as a backup file at `path`, readable by the
     // owner only; no dialog. IO_OK or IO_E_WRITE (IO_E_CONVERT for a record that does not convert).
-    // How much of a backup is on disk when WriteBackupFile returns: all of it; its content but
-    // not its name (the caller syncs the folder once for a batch); or nothing (the caller makes
-    // a batch durable).
-    enum class BackupSync { Whole, ContentOnly, None };
+    // How much of a backup is on disk when WriteBackupFile returns: all of it, or its content
+    // but not its name (the caller syncs the folder once for a batch).
+    enum class BackupSync { Whole, ContentOnly };
     static quint16 WriteBackupFile(const QString& path, ABIF_DATA book, BackupSync sync = BackupSync::Whole);
     static quint16 WriteBackupFile(const QString& path, const CAdrData& data);
 

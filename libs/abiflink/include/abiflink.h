@@ -144,9 +144,6 @@ ABIF_API int Abif_Import(void* owner, const char* path, int kinds, ABIF_DATA dat
 ABIF_API int Abif_GetImportErrorRow(void);
 ABIF_API int Abif_Export(const char* path, int kind, ABIF_DATA data, int flags);
 ABIF_API int Abif_PabBackup(const char* path, ABIF_DATA data, int flags);
-/* Abif_PabBackup flag: the file is still written whole or not at all, but neither it nor its
- * folder is synced; a caller writing many backups makes them durable together afterwards. */
-#define ABIF_BACKUP_NO_SYNC 0x10000
 /* Abif_PabBackup flag: the file's content is synced before it gets its name, its folder is not;
  * a caller writing many backups syncs the folder once afterwards. */
 #define ABIF_BACKUP_NO_FOLDER_SYNC 0x20000

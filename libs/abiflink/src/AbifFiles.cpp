@@ -201,9 +201,9 @@ int Abif_PabBackup(const char* path, ABIF_DATA data, int flags)
         const Book& book = sorted ? *sorted : data->book;
         if (!ValidateBook(book, kPrinterKinds))
             return ABIF_E_LIMIT;
-        const bool sync = (flags & ABIF_BACKUP_NO_SYNC) == 0;
-        const bool whole = sync && (flags & ABIF_BACKUP_NO_FOLDER_SYNC) == 0;
-        return WriteBookFileAtomic(path, kMagicBackup, book, kPrinterKinds, {kPrivateMode, true, sync, whole, whole})
+        // A batch of new names: no sweep, and the folder is the caller's to sync.
+        const bool whole = (flags & ABIF_BACKUP_NO_FOLDER_SYNC) == 0;
+        return WriteBookFileAtomic(path, kMagicBackup, book, kPrinterKinds, {kPrivateMode, true, whole, whole})
                    ? ABIF_OK
                    : ABIF_E_FILE_IO;
     });

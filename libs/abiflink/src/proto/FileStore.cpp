@@ -430,9 +430,9 @@ bool WriteFileAtomic(const std::string& path, ByteView data, unsigned newMode)
     return safefile::WriteAtomic(path, data.data(), data.size(), {newMode, false});
 }
 
-bool WriteFileAtomicPrivate(const std::string& path, ByteView data, bool sync)
+bool WriteFileAtomicPrivate(const std::string& path, ByteView data)
 {
-    return safefile::WriteAtomic(path, data.data(), data.size(), {kPrivateMode, true, sync, sync});
+    return safefile::WriteAtomic(path, data.data(), data.size(), {kPrivateMode, true});
 }
 
 } // namespace abif

@@ -52,7 +52,6 @@ ReadStatus ReadBookFile(const std::string& path, size_t cap, const char (&magic)
 bool WriteFileAtomic(const std::string& path, ByteView data, unsigned newMode = 0644);
 // For files that carry secrets (server login passwords): owner only, also when replacing.
 inline constexpr unsigned kPrivateMode = 0600;
-// sync false: no fsync and no sweep; the caller syncs a batch of new files itself.
-bool WriteFileAtomicPrivate(const std::string& path, ByteView data, bool sync = true);
+bool WriteFileAtomicPrivate(const std::string& path, ByteView data);
 
 } // namespace abif
