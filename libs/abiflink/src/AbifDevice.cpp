@@ -112,22 +112,44 @@ uint32_t Open(const Target& t, Session& s)
     return ABIF_OK;
 }
 
+// The result of an answer other than the one expected, whose header was taken: an Error frame
+// yields its code, anything else a broken exchange; `lostAnswer` when its payload does not come.
+uint32_t OtherAnswer(Session& s, const FrameHeader& h, uint32_t lostAnswer)
+{
+    Bytes payload(h.length);
+    if (h.length > 0 && !RecvExact(s.fd.Get(), payload.data(), h.length, s.deadline))
+        return lostAnswer;
+    uint32_t code = ABIF_E_COMMUNICATION;
+    if (h.type == Msg::Error && ParseResult(payload, code, nullptr) && code != ABIF_OK)
+        return code;
+    return ABIF_E_COMMUNICATION;
+}
+
+// The header of the answer; false when it does not come or is malformed.
+bool RecvHeader(Session& s, FrameHeader& answer)
+{
+    uint8_t header[kFrameHeaderSize];
+    return RecvExact(s.fd.Get(), header, sizeof header, s.deadline) &&
+           ParseFrameHeader(ByteView(header, sizeof header), answer);
+}
+
 // Sends one request and takes its answer. An Error frame yields its code. `lostAnswer` is the
 // result when the request went out whole but no answer came (time-out, dropped connection):
 // the device may have acted on it.
 uint32_t Exchange(Session& s, Msg request, ByteView payload, Msg expected, Bytes& answer,
                   uint32_t lostAnswer = ABIF_E_COMMUNICATION)
 {
-    Msg type;
     if (!SendFrame(s.fd.Get(), request, payload, s.deadline))
         return ABIF_E_COMMUNICATION;
-    if (!RecvFrame(s.fd.Get(), type, answer, s.deadline))
+    FrameHeader h;
+    if (!RecvHeader(s, h))
         return lostAnswer;
-    if (type == Msg::Error) {
-        uint32_t code = ABIF_E_COMMUNICATION;
-        return ParseResult(answer, code, nullptr) && code != ABIF_OK ? code : ABIF_E_COMMUNICATION;
-    }
-    return type == expected ? ABIF_OK : ABIF_E_COMMUNICATION;
+    if (h.type != expected)
+        return OtherAnswer(s, h, lostAnswer);
+    answer.resize(h.length);
+    if (h.length > 0 && !RecvExact(s.fd.Get(), answer.data(), h.length, s.deadline))
+        return lostAnswer;
+    return ABIF_OK;
 }
 
 // Receives and drops `left` bytes of a frame; false when they do not all come.
@@ -151,20 +173,11 @@ uint32_t ReadExchange(Session& s, ByteView request, uint32_t& result, Book& book
 {
     if (!SendFrame(s.fd.Get(), Msg::ReadReq, request, s.deadline))
         return ABIF_E_COMMUNICATION;
-    uint8_t header[kFrameHeaderSize];
     FrameHeader h;
-    if (!RecvExact(s.fd.Get(), header, sizeof header, s.deadline) ||
-        !ParseFrameHeader(ByteView(header, sizeof header), h))
+    if (!RecvHeader(s, h))
         return ABIF_E_COMMUNICATION;
-    if (h.type != Msg::ReadRsp) {
-        Bytes payload(h.length);
-        if (h.length > 0 && !RecvExact(s.fd.Get(), payload.data(), h.length, s.deadline))
-            return ABIF_E_COMMUNICATION;
-        uint32_t code = ABIF_E_COMMUNICATION;
-        if (h.type == Msg::Error)
-            return ParseResult(payload, code, nullptr) && code != ABIF_OK ? code : ABIF_E_COMMUNICATION;
-        return ABIF_E_COMMUNICATION;
-    }
+    if (h.type != Msg::ReadRsp)
+        return OtherAnswer(s, h, ABIF_E_COMMUNICATION);
     size_t left = h.length;
     const auto take = [&](uint8_t* out, size_t n) {
         if (n > left || !RecvExact(s.fd.Get(), out, n, s.deadline))
@@ -183,17 +196,17 @@ uint32_t ReadExchange(Session& s, ByteView request, uint32_t& result, Book& book
     uint32_t seen = 0;
     Book received;
     while (left > 0) {
-        uint8_t section[7];
+        uint8_t section[kSectionHeaderSize];
         if (left < sizeof section)
             return malformed();
         if (!take(section, sizeof section))
             return ABIF_E_COMMUNICATION;
-        const uint16_t size = GetLe16(section + 1);
-        const uint32_t count = GetLe32(section + 3);
-        if (!TakeSection(section[0], size, count, kPrinterKinds, seen) || size_t(count) * size > left)
+        Kind kind{};
+        size_t bytes = 0;
+        if (!TakeSectionHeader(section, kPrinterKinds, seen, kind, bytes) || bytes > left)
             return malformed();
-        Bytes& records = received.Raw(static_cast<Kind>(section[0]));
-        records.resize(size_t(count) * size);
+        Bytes& records = received.Raw(kind);
+        records.resize(bytes);
         if (!take(records.data(), records.size()))
             return ABIF_E_COMMUNICATION;
     }

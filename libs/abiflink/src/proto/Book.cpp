@@ -123,15 +123,19 @@ Bytes SerializeBook(const Book& book, uint32_t mask)
     return out;
 }
 
-bool TakeSection(uint8_t kind, uint16_t size, uint32_t count, uint32_t allowedMask, uint32_t& seen)
+bool TakeSectionHeader(const uint8_t* header, uint32_t allowedMask, uint32_t& seen, Kind& kind, size_t& bytes)
 {
-    if (kind >= kKindCount)
+    if (header[0] >= kKindCount)
         return false;
-    const auto k = static_cast<Kind>(kind);
+    const auto k = static_cast<Kind>(header[0]);
+    const uint16_t size = GetLe16(header + 1);
+    const uint32_t count = GetLe32(header + 3);
     if (!(allowedMask & KindBit(k)) || (seen & KindBit(k)) || size != kKinds[k].size || count > kKinds[k].maxCount ||
         count == 0)
         return false;
     seen |= KindBit(k);
+    kind = k;
+    bytes = size_t{count} * size;
     return true;
 }
 
@@ -141,16 +145,15 @@ bool ParseBook(ByteView in, Book& out, uint32_t allowedMask)
     uint32_t seen = 0;
     Reader r(in);
     while (!r.AtEnd()) {
-        const uint8_t kb = r.U8();
-        const uint16_t size = r.U16();
-        const uint32_t count = r.U32();
-        if (!r.Ok() || !TakeSection(kb, size, count, allowedMask, seen))
+        const ByteView header = r.Span(kSectionHeaderSize);
+        Kind k{};
+        size_t bytes = 0;
+        if (!r.Ok() || !TakeSectionHeader(header.data(), allowedMask, seen, k, bytes))
             return false;
-        const auto k = static_cast<Kind>(kb);
-        const ByteView recs = r.Span(static_cast<size_t>(count) * size);
+        const ByteView recs = r.Span(bytes);
         if (!r.Ok())
             return false;
-        b.Append(k, recs.data(), count);
+        b.Append(k, recs.data(), bytes / kKinds[k].size);
     }
     out = std::move(b);
     return true;

@@ -85,8 +85,11 @@ Bytes SerializeBook(const Book& book, uint32_t mask = kAllKinds);
 // Parses exactly the whole span; kinds outside allowedMask, sizes that do not match, counts
 // above a kind's capacity or a repeated section make it fail.
 bool ParseBook(ByteView in, Book& out, uint32_t allowedMask = kAllKinds);
-// ParseBook's check of one section header; adds the kind to `seen`.
-bool TakeSection(uint8_t kind, uint16_t size, uint32_t count, uint32_t allowedMask, uint32_t& seen);
+// A section's header in that form: u8 kind, u16 record size, u32 count.
+inline constexpr size_t kSectionHeaderSize = 7;
+// ParseBook's check of one section header (kSectionHeaderSize bytes); adds the kind to `seen`
+// and sets `kind` and `bytes`, the size of the section's records.
+bool TakeSectionHeader(const uint8_t* header, uint32_t allowedMask, uint32_t& seen, Kind& kind, size_t& bytes);
 
 // What makes a book acceptable to the device or a PC fax file: IDs within range and unique,
 // server type 0 or 1, member counts within their arrays. Returns false on the first fault.

@@ -216,7 +216,7 @@ Bytes WrapBook(const char (&magic)[9], const Book& book, uint32_t mask)
     Bytes out;
     size_t size = kContainerHeaderSize;
     for (int ki = 0; ki < kKindCount; ++ki)
-        size += 7 + book.Raw(static_cast<Kind>(ki)).size();
+        size += kSectionHeaderSize + book.Raw(static_cast<Kind>(ki)).size();
     out.reserve(size);
     out.resize(kContainerHeaderSize, 0);
     SerializeBook(book, out, mask);
@@ -231,8 +231,7 @@ Bytes WrapBook(const char (&magic)[9], const Book& book, uint32_t mask)
 bool WriteBookFileAtomic(const std::string& path, const char (&magic)[9], const Book& book, uint32_t mask,
                          const safefile::WriteOptions& options)
 {
-    constexpr size_t kSectionHeader = 7;
-    std::array<uint8_t, kContainerHeaderSize + kSectionHeader * kKindCount> heads{};
+    std::array<uint8_t, kContainerHeaderSize + kSectionHeaderSize * kKindCount> heads{};
     std::vector<safefile::Piece> pieces{{heads.data(), kContainerHeaderSize}};
     uint8_t* section = heads.data() + kContainerHeaderSize;
     uint32_t payload = 0;
@@ -243,10 +242,10 @@ bool WriteBookFileAtomic(const std::string& path, const char (&magic)[9], const 
         section[0] = static_cast<uint8_t>(k);
         PutLe16(section + 1, kKinds[k].size);
         PutLe32(section + 3, static_cast<uint32_t>(book.Count(k)));
-        pieces.push_back({section, kSectionHeader});
+        pieces.push_back({section, kSectionHeaderSize});
         pieces.push_back({book.Raw(k).data(), book.Raw(k).size()});
-        payload += static_cast<uint32_t>(kSectionHeader + book.Raw(k).size());
-        section += kSectionHeader;
+        payload += static_cast<uint32_t>(kSectionHeaderSize + book.Raw(k).size());
+        section += kSectionHeaderSize;
     }
     std::memcpy(heads.data(), magic, 8);
     PutLe16(heads.data() + 8, kContainerVersion);
@@ -361,7 +360,6 @@ ssize_t ReadPieces(int fd, iovec* pieces, int count)
 ReadStatus ReadBookFile(const std::string& path, size_t cap, const char (&magic)[9], uint32_t mask, Book& out,
                         bool& wellFormed)
 {
-    constexpr size_t kSectionHeader = 7;
     wellFormed = false;
     Fd fd;
     size_t size = 0;
@@ -369,10 +367,11 @@ ReadStatus ReadBookFile(const std::string& path, size_t cap, const char (&magic)
         return st;
     // The records go straight into the book; each read also takes the next section's header,
     // and the last one a byte beyond the size, which tells a file that grew since it was opened.
-    if (size < kContainerHeaderSize || (size > kContainerHeaderSize && size < kContainerHeaderSize + kSectionHeader))
+    if (size < kContainerHeaderSize ||
+        (size > kContainerHeaderSize && size < kContainerHeaderSize + kSectionHeaderSize))
         return ReadStatus::Ok; // too short for the header or for a section
     std::array<uint8_t, kContainerHeaderSize> header{};
-    std::array<uint8_t, kSectionHeader> section{};
+    std::array<uint8_t, kSectionHeaderSize> section{};
     uint8_t beyond = 0;
     const bool hasSection = size > kContainerHeaderSize;
     iovec first[2] = {{header.data(), header.size()},
@@ -380,7 +379,7 @@ ReadStatus ReadBookFile(const std::string& path, size_t cap, const char (&magic)
     const ssize_t got = ReadPieces(fd.Get(), first, 2);
     if (got < 0)
         return ReadStatus::Failed;
-    const size_t expected = kContainerHeaderSize + (hasSection ? kSectionHeader : 0);
+    const size_t expected = kContainerHeaderSize + (hasSection ? kSectionHeaderSize : 0);
     if (static_cast<size_t>(got) > expected)
         return ReadStatus::Failed; // changed while being read
     if (static_cast<size_t>(got) < expected || std::memcmp(header.data(), magic, 8) != 0 ||
@@ -394,24 +393,22 @@ ReadStatus ReadBookFile(const std::string& path, size_t cap, const char (&magic)
     bool more = hasSection;
     while (more) {
         crc = Crc32(section, crc);
-        left -= kSectionHeader;
-        const uint8_t kind = section[0];
-        const uint16_t recordSize = GetLe16(section.data() + 1);
-        const uint32_t count = GetLe32(section.data() + 3);
-        if (!TakeSection(kind, recordSize, count, mask, seen) || size_t{count} * recordSize > left)
+        left -= kSectionHeaderSize;
+        Kind kind{};
+        size_t bytes = 0;
+        if (!TakeSectionHeader(section.data(), mask, seen, kind, bytes) || bytes > left)
             return ReadStatus::Ok;
-        const size_t bytes = size_t{count} * recordSize;
         left -= bytes;
         more = left > 0;
-        if (more && left < kSectionHeader)
+        if (more && left < kSectionHeaderSize)
             return ReadStatus::Ok;
-        Bytes& records = book.Raw(static_cast<Kind>(kind));
+        Bytes& records = book.Raw(kind);
         records.resize(bytes);
         iovec next[2] = {{records.data(), bytes}, more ? iovec{section.data(), section.size()} : iovec{&beyond, 1}};
         const ssize_t n = ReadPieces(fd.Get(), next, 2);
         if (n < 0)
             return ReadStatus::Failed;
-        const size_t want = bytes + (more ? kSectionHeader : 0);
+        const size_t want = bytes + (more ? kSectionHeaderSize : 0);
         if (static_cast<size_t>(n) > want)
             return ReadStatus::Failed; // changed while being read
         if (static_cast<size_t>(n) < want)
