@@ -232,8 +232,7 @@ quint16 CAddressEditorDoc::ConfirmUnansweredSave(const CAdrData& sent)
         DeviceMessage(kMsgSaveOutcomeUnknown);
         return kResultReported;
     }
-    if (device.IsEqualAioFaxBook(&sent) && device.IsEqualAioEmailBook(&sent) && device.IsEqualAioServerBook(&sent) &&
-        device.IsEqualSubComm(&sent))
+    if (device.IsEqualPrinterBook(&sent))
         return kResultOk; // saved: `sent` is what the device holds
     DeviceMessage(kMsgSaveNotApplied, abe::MsgButtons::Ok, abe::MsgIcon::Warning,
                   {QString::number(device.GetRecordCount(ADR_AIOFAX)),

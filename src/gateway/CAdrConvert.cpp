@@ -418,8 +418,7 @@ quint16 CAdrConvert::ComparePrinterBook(ABIF_DATA handle, const CAdrData& data, 
         CAdrData held;
         if (const quint16 rc = ReadPrinterBook(handle, held); rc != IO_OK)
             return rc;
-        same = held.IsEqualAioFaxBook(&data) && held.IsEqualAioEmailBook(&data) && held.IsEqualAioServerBook(&data) &&
-               held.IsEqualSubComm(&data);
+        same = held.IsEqualPrinterBook(&data);
         return IO_OK;
     }
     same = v == Verdict::Same;

@@ -407,6 +407,12 @@ bool CAdrData::IsEqualSubComm(const CAdrData* other) const
     return other && m_subComm.IsEqual(&other->m_subComm);
 }
 
+bool CAdrData::IsEqualPrinterBook(const CAdrData* other) const
+{
+    return IsEqualAioFaxBook(other) && IsEqualAioEmailBook(other) && IsEqualAioServerBook(other) &&
+           IsEqualSubComm(other);
+}
+
 bool CAdrData::HasRecord(quint16 kind, quint16 id) const
 {
     bool found = false;

@@ -80,6 +80,8 @@ public:
     bool IsEqualAioServerBook(const CAdrData* other) const;
     bool IsEqualPcFaxBook(const CAdrData* other) const;
     bool IsEqualSubComm(const CAdrData* other) const;
+    // Every printer kind (fax, e-mail, server, e-mail defaults), as a device holds them.
+    bool IsEqualPrinterBook(const CAdrData* other) const;
 
     bool HasRecord(quint16 kind, quint16 id) const;
     // Number of records of one kind (0 for anything else).

@@ -183,8 +183,7 @@ void CAdrHistory::RewriteAfterSave(quint16 saved)
         same = [this](int a, int b) {
             const CAdrData* x = m_snapshots[a];
             const CAdrData* y = m_snapshots[b];
-            return x->IsEqualAioFaxBook(y) && x->IsEqualAioEmailBook(y) && x->IsEqualAioServerBook(y) &&
-                   x->IsEqualSubComm(y) && m_tables[a]->IsEqual(m_tables[b]);
+            return x->IsEqualPrinterBook(y) && m_tables[a]->IsEqual(m_tables[b]);
         };
         copied = ADR_PCFAX | ADR_PCFAXGROUP;
     } else if (fax) {
