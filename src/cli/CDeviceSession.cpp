@@ -17,32 +17,27 @@ CDeviceSession::~CDeviceSession()
     m_password.fill(0);
 }
 
-bool CDeviceSession::Read(CAdrData& out, QString& reason)
+quint16 CDeviceSession::Call(quint16 unreachable, const std::function<quint16()>& call, QString& reason)
 {
     if (!m_targetOk) {
         reason = cli::Str(cli::S_DEV_UNREACHABLE);
-        return false;
+        return unreachable;
     }
     const CDevicePasswordScope scope(m_password);
-    const quint16 rc = m_io.ReadDevice(&out);
-    if (rc == IO_OK)
-        return true;
-    reason = Reason(rc, scope.Asked(), scope.HasPassword());
-    return false;
+    const quint16 rc = call();
+    if (rc != IO_OK)
+        reason = Reason(rc, scope.Asked(), scope.HasPassword());
+    return rc;
+}
+
+bool CDeviceSession::Read(CAdrData& out, QString& reason)
+{
+    return Call(IO_E_READ, [&] { return m_io.ReadDevice(&out); }, reason) == IO_OK;
 }
 
 bool CDeviceSession::ReadHeld(QString& reason)
 {
-    if (!m_targetOk) {
-        reason = cli::Str(cli::S_DEV_UNREACHABLE);
-        return false;
-    }
-    const CDevicePasswordScope scope(m_password);
-    const quint16 rc = m_io.ReadDeviceHandle();
-    if (rc == IO_OK)
-        return true;
-    reason = Reason(rc, scope.Asked(), scope.HasPassword());
-    return false;
+    return Call(IO_E_READ, [&] { return m_io.ReadDeviceHandle(); }, reason) == IO_OK;
 }
 
 bool CDeviceSession::HeldEquals(const CAdrData& book, bool& same, QString& reason) const
@@ -57,15 +52,7 @@ bool CDeviceSession::HeldEquals(const CAdrData& book, bool& same, QString& reaso
 
 quint16 CDeviceSession::Update(CAdrData& book, QString& reason)
 {
-    if (!m_targetOk) {
-        reason = cli::Str(cli::S_DEV_UNREACHABLE);
-        return IO_E_WRITE;
-    }
-    const CDevicePasswordScope scope(m_password);
-    const quint16 rc = m_io.UpdateDevice(&book);
-    if (rc != IO_OK)
-        reason = Reason(rc, scope.Asked(), scope.HasPassword());
-    return rc;
+    return Call(IO_E_WRITE, [&] { return m_io.UpdateDevice(&book); }, reason);
 }
 
 QString CDeviceSession::Reason(quint16 code, int asked, bool hadPassword)

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class CAdrData;
 
 // One device as the command line talks to it: its gateway, pointed at it, and its password.
@@ -39,6 +41,10 @@ public:
     static QString WriteReason(quint32 status);
 
 private:
+    // Runs a gateway call with the device's password at hand; `unreachable` when the target
+    // could not be set. The reason is set for anything but IO_OK.
+    quint16 Call(quint16 unreachable, const std::function<quint16()>& call, QString& reason);
+
     CAdrInputOutput m_io;
     QByteArray m_password;
     bool m_targetOk = false;
