@@ -9,9 +9,11 @@
 
 #include <QHash>
 #include <QMetaObject>
+#include <WorkerPool.h>
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -28,18 +30,11 @@ std::vector<quint32> RunGuard(const CDistributionSender::Guard& guard,
 {
     std::vector<quint32> out(items.size(), 0);
     std::atomic<size_t> next{0};
-    const auto work = [&] {
+    const std::function<void()> work = [&] {
         for (size_t i = next++; i < items.size(); i = next++)
             out[i] = guard.check(items[i]);
     };
-    std::vector<std::jthread> pool;
-    try {
-        for (size_t t = 1; t < std::min(kGuardThreads, items.size()); ++t)
-            pool.emplace_back(work);
-    } catch (const std::system_error&) {
-        // Fewer helpers: this thread does the rest.
-    }
-    work();
+    workerpool::RunOnWorkers(work, unsigned(std::min(kGuardThreads, items.size())));
     return out;
 }
 
