@@ -237,8 +237,15 @@ void CDlgDistribution::OnManualAdd()
     if (IsSearching() || IsSending() || !m_model->List().CanAddManual())
         return;
     CDlgDistAddAddress dlg(m_model->List(), m_prompt, this);
-    if (dlg.exec() == QDialog::Accepted && !dlg.Address().isEmpty())
-        m_model->AddManual(dlg.Address());
+    const int row = dlg.exec() == QDialog::Accepted ? m_model->AddManual(dlg.Address()) : -1;
+    if (row >= 0) {
+        // The new row becomes the one worked on, so Space ticks it and the panel lock goes to it.
+        const QModelIndex added = m_model->index(row, CDistListModel::kName);
+        m_lstDevices->selectionModel()->setCurrentIndex(added, QItemSelectionModel::ClearAndSelect |
+                                                                   QItemSelectionModel::Rows);
+        m_lstDevices->scrollTo(added);
+        m_lstDevices->setFocus(Qt::OtherFocusReason);
+    }
     UpdateEnabling();
 }
 

@@ -194,6 +194,13 @@ void TestDistributionDialog::manualAddButton()
     QCOMPARE(row.item.nPassword, -1);
     QVERIFY(!row.checked);
     QVERIFY(!Child<QPushButton>(u"btnSend"_s)->isEnabled());
+    // The new row is the current one and selected, so the keyboard goes on with it.
+    auto* list = Child<QTreeView>(u"lstDevices"_s);
+    QCOMPARE(list->currentIndex(), Model()->index(0, CDistListModel::kName));
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    QVERIFY(Child<QGroupBox>(u"grpSettings"_s)->isEnabled());
+    QTest::keyClick(list, Qt::Key_Space);
+    QVERIFY(Model()->List().At(0).checked);
 
     // An empty address adds nothing.
     OnNextModal<CDlgDistAddAddress>([](CDlgDistAddAddress* dlg) { dlg->accept(); });
