@@ -139,7 +139,9 @@ class TestDesktop : public QObject
     QString HoverTip(QWidget* widget, const QPoint& at)
     {
         QToolTip::hideText();
-        QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        // A tip still showing would be read as the new one.
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+            return {};
         QTest::mouseMove(widget, at);
         if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000))
             return {};
