@@ -161,12 +161,6 @@ bool Simulator::Start()
         Log(m_options.book + ": " + error);
         return false;
     }
-    m_tcp = BindInet(m_options.address, m_options.port, SOCK_STREAM, false);
-    if (!m_tcp) {
-        Log("cannot listen on " + m_options.address + ":" + std::to_string(m_options.port) + ": " +
-            std::strerror(errno));
-        return false;
-    }
     if (!m_options.usbSocket.empty()) {
         m_usb = BindUnix(m_options.usbSocket);
         if (!m_usb)
@@ -193,6 +187,14 @@ bool Simulator::Start()
             if (!m_snmpBroadcast)
                 Log("loopback broadcast not bound; searches will not find this device");
         }
+    }
+    // Last: whoever waits for the device port to accept finds the USB, control and SNMP sockets
+    // there already.
+    m_tcp = BindInet(m_options.address, m_options.port, SOCK_STREAM, false);
+    if (!m_tcp) {
+        Log("cannot listen on " + m_options.address + ":" + std::to_string(m_options.port) + ": " +
+            std::strerror(errno));
+        return false;
     }
     Log("listening on " + m_options.address + ":" + std::to_string(m_options.port) +
         (m_usb ? ", USB " + m_options.usbSocket : std::string()) +
