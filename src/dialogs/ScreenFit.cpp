@@ -34,6 +34,13 @@ private:
         const QRect room = screen->availableGeometry().marginsRemoved(frame);
         QRect geometry = window->geometry();
         geometry.setSize(geometry.size().boundedTo(room.size()).expandedTo(window->minimumSizeHint()));
+        // A window nobody has placed goes over the middle of the window it belongs to, where a
+        // dialog places itself: the move below counts as placing it, and Qt would then leave it
+        // where it was made, at the screen's corner.
+        if (!window->testAttribute(Qt::WA_Moved)) {
+            const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+            geometry.moveCenter(owner && owner->isVisible() ? owner->geometry().center() : room.center());
+        }
         geometry.moveLeft(
             std::clamp(geometry.left(), room.left(), std::max(room.left(), room.right() - geometry.width() + 1)));
         geometry.moveTop(

@@ -1,11 +1,15 @@
-// The e-mail message settings and the export source.
+// The e-mail message settings and the export source; where a dialog kept on screen opens.
 #include "common/ScriptedPrompt.h"
 #include "dialogs/CDlgEmailSubComm.h"
 #include "dialogs/CDlgExportFrom.h"
 #include "dialogs/CDlgMultiLineEdit.h"
+#include "dialogs/ScreenFit.h"
 #include "model/CAdrSubComm.h"
 
 #include <QClipboard>
+#include <QDialog>
+#include <QScreen>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +23,46 @@ class TestDlgSmall : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Over the middle of its window, and inside the screen's free area with room for a title
+    // bar: it used to open at the screen's corner whatever its window.
+    void keptOnScreenOverItsWindow_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("over the window") << QRect(300, 200, 400, 300) << QSize(200, 100);
+        QTest::newRow("window at the corner") << QRect(0, 0, 200, 150) << QSize(300, 200);
+        QTest::newRow("taller than the screen") << QRect(100, 100, 400, 300) << QSize(200, 5000);
+    }
+    void keptOnScreenOverItsWindow()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QSize, size);
+        QWidget window;
+        window.setGeometry(owner);
+        window.show();
+        QDialog dialog(&window);
+        dialog.resize(size);
+        abe::KeepOnScreen(&dialog);
+        dialog.show();
+        QCoreApplication::processEvents();
+
+        const QRect shown = dialog.geometry();
+        const QRect free = dialog.screen()->availableGeometry();
+        const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+        QVERIFY2(free.contains(shown) && shown.top() - title >= free.top(),
+                 qPrintable(u"%1,%2 %3x%4"_s.arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        // As near the window's middle as the free area lets it be.
+        const QPoint middle = window.geometry().center();
+        const QPoint want(std::clamp(middle.x(), free.left() + shown.width() / 2, free.right() - shown.width() / 2),
+                          std::clamp(middle.y(), free.top() + title + shown.height() / 2,
+                                     free.bottom() - shown.height() / 2));
+        QVERIFY2((shown.center() - want).manhattanLength() <= 2,
+                 qPrintable(u"centre %1,%2, expected %3,%4"_s.arg(shown.center().x())
+                                .arg(shown.center().y())
+                                .arg(want.x())
+                                .arg(want.y())));
+    }
+
     void bodyLineBreaks()
     {
         CAdrSubComm record;
