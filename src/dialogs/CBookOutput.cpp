@@ -3,6 +3,7 @@
 #include "contacts/CVCardWriter.h"
 #include "document/CommandIds.h"
 #include "model/UserPrompt.h"
+#include "platform/ExternalOpen.h"
 #include "resources/StringTable.h"
 
 #include <QDate>
@@ -141,10 +142,14 @@ void RunBookOutput(QWidget* parent, IUserPrompt& prompt, int command, const CAdr
     const QList<contacts::PrintSection> sections = contacts::BuildPrintSections(all, chosen);
     switch (command) {
     case ID_FILE_EXPORT_VCARD:
-        if (path.isEmpty())
-            path = withSuffix(QFileDialog::getSaveFileName(parent, QString(), Str(kVCardFileName) + QStringLiteral(".vcf"),
+        if (path.isEmpty()) {
+            path = withSuffix(QFileDialog::getSaveFileName(parent, QString(),
+                                                           FileDialogFolder() + u'/' + Str(kVCardFileName) +
+                                                               QStringLiteral(".vcf"),
                                                            Str(kVCardFilter)),
                               QStringLiteral(".vcf"));
+            RememberFileDialogChoice(path);
+        }
         if (path.isEmpty())
             return;
         if (writeFile(path, contacts::WriteVCards(all, chosen)))
@@ -153,10 +158,14 @@ void RunBookOutput(QWidget* parent, IUserPrompt& prompt, int command, const CAdr
             prompt.Message(kCannotWrite);
         return;
     case ID_FILE_EXPORT_PDF:
-        if (path.isEmpty())
-            path = withSuffix(QFileDialog::getSaveFileName(parent, QString(), Str(kPdfFileName) + QStringLiteral(".pdf"),
+        if (path.isEmpty()) {
+            path = withSuffix(QFileDialog::getSaveFileName(parent, QString(),
+                                                           FileDialogFolder() + u'/' + Str(kPdfFileName) +
+                                                               QStringLiteral(".pdf"),
                                                            Str(kPdfFilter)),
                               QStringLiteral(".pdf"));
+            RememberFileDialogChoice(path);
+        }
         if (path.isEmpty())
             return;
         if (WriteBookPdf(path, sections))

@@ -304,8 +304,11 @@ bool RunContactImport(QWidget* parent, IUserPrompt& prompt, const CAdrData& curr
                       bool largest, ContactImportResult& result, QString path,
                       const std::function<int(QDialog&)>& runDialog)
 {
-    if (path.isEmpty())
-        path = QFileDialog::getOpenFileName(parent, Str(kCaption), QString(), Str(kFileFilter));
+    if (path.isEmpty()) {
+        // Where the other file dialogs start: the folder last used, else Documents.
+        path = QFileDialog::getOpenFileName(parent, Str(kCaption), FileDialogFolder(), Str(kFileFilter));
+        RememberFileDialogChoice(path);
+    }
     if (path.isEmpty())
         return false;
     CContactFile file;

@@ -1,14 +1,18 @@
 // The import dialog, the printout and its PDF (checked with pdftotext), and the export as vCard
 // through the program's output command.
+#include "common/ModalDriver.h"
 #include "common/ScriptedPrompt.h"
 #include "contacts/BookOutput.h"
 #include "dialogs/CBookOutput.h"
 #include "dialogs/CDlgContactImport.h"
 #include "document/CommandIds.h"
+#include "platform/ExternalOpen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -125,6 +129,34 @@ private Q_SLOTS:
         QCOMPARE(dialogs, 1);
         QCOMPARE(result.summary.addedPcFax, 1);
         QCOMPARE(result.changedBooks, quint16(BOOK_PCFAX));
+    }
+
+    // Opening a contact file and saving a vCard or PDF start where the other file dialogs do,
+    // in the folder last used, and not in the folder the program was started from.
+    void fileDialogsStartInTheLastFolder()
+    {
+        QTemporaryDir dir;
+        abe::RememberFileDialogChoice(dir.filePath(u"earlier.vcf"_s));
+        QStringList folders;
+        const auto look = [&folders] {
+            OnNextModal<QFileDialog>([&folders](QFileDialog* d) {
+                folders << d->directory().absolutePath();
+                d->reject();
+            });
+        };
+        ScriptedPrompt prompt;
+        ContactImportResult result;
+        look();
+        QVERIFY(!RunContactImport(nullptr, prompt, CAdrData(), false, false, result, QString()));
+        const CAdrData data = sampleBook();
+        CAdrData selection;
+        selection.PutAioFax(data.AioFaxMap().Find(1));
+        for (const int command : {ID_FILE_EXPORT_VCARD, ID_FILE_EXPORT_PDF}) {
+            look();
+            RunBookOutput(nullptr, prompt, command, data, CAdrData(), selection, QString());
+        }
+        QCOMPARE(folders, QStringList(3, QDir(dir.path()).absolutePath()));
+        QVERIFY(prompt.ids().isEmpty());
     }
 
     void pdf()
