@@ -26,21 +26,24 @@ public:
 private:
     static void Fit(QWidget* window)
     {
-        QScreen* screen = window->screen();
-        if (!screen || !window->isWindow())
+        if (!window->isWindow())
+            return;
+        // A window nobody has placed goes over the middle of the window it belongs to, where a
+        // dialog places itself: the move below counts as placing it, and Qt would then leave it
+        // where it was made, at the screen's corner.
+        const bool placed = window->testAttribute(Qt::WA_Moved);
+        const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        const bool overOwner = !placed && owner && owner->isVisible();
+        QScreen* screen = overOwner ? owner->screen() : window->screen();
+        if (!screen)
             return;
         QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
         frame.setTop(std::max(frame.top(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window)));
         const QRect room = screen->availableGeometry().marginsRemoved(frame);
         QRect geometry = window->geometry();
         geometry.setSize(geometry.size().boundedTo(room.size()).expandedTo(window->minimumSizeHint()));
-        // A window nobody has placed goes over the middle of the window it belongs to, where a
-        // dialog places itself: the move below counts as placing it, and Qt would then leave it
-        // where it was made, at the screen's corner.
-        if (!window->testAttribute(Qt::WA_Moved)) {
-            const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-            geometry.moveCenter(owner && owner->isVisible() ? owner->geometry().center() : room.center());
-        }
+        if (!placed)
+            geometry.moveCenter(overOwner ? owner->geometry().center() : room.center());
         geometry.moveLeft(
             std::clamp(geometry.left(), room.left(), std::max(room.left(), room.right() - geometry.width() + 1)));
         geometry.moveTop(
