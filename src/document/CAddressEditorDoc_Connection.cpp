@@ -212,6 +212,7 @@ void CAddressEditorDoc::OnConnectAnotherDevice()
         return;
     }
     if (m_views) {
+        m_views->ListForgetSelection();
         m_views->ListRefresh();
         m_views->TreeUpdateImagesAndLabel();
     }

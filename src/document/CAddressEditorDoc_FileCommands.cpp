@@ -256,6 +256,8 @@ void CAddressEditorDoc::OnNewPcFaxFile()
     m_history.CopyCurrent(&w);
     w.RemoveKind(ADR_PCFAX);
     w.RemoveKind(ADR_PCFAXGROUP);
+    if (m_views)
+        m_views->ListForgetSelection();
     ApplySavedPcFaxBook(&w);
 }
 
@@ -281,6 +283,8 @@ void CAddressEditorDoc::OnOpenPcFaxFile()
         return;
     }
     m_strPcFaxPath = path;
+    if (m_views)
+        m_views->ListForgetSelection();
     ApplySavedPcFaxBook(&w);
 }
 

@@ -24,8 +24,12 @@ public:
     virtual int TreeSelectedNodeKind() const = 0;
     virtual void TreeSelectNode(int nodeKind) = 0;
 
-    // List: rebuild from the current data.
+    // List: rebuild from the current data. The selection stays on its records while the same
+    // node is shown again.
     virtual void ListRefresh() = 0;
+    // The next refresh shows another book (a file opened, another device): it starts with
+    // nothing selected.
+    virtual void ListForgetSelection() {}
     // Update only the rows that differ between `before` and `after`.
     virtual void ListUpdate(const CAdrData& before, const CAdrData& after) = 0;
     // Put (add or replace) the row of `key` from `data`.

@@ -17,6 +17,7 @@
 #include <QLoggingCategory>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QTreeView>
 
 #include <algorithm>
@@ -487,6 +488,15 @@ void CAbeListView::Refresh()
         node == NODE_PRINTER || node == NODE_AIOFAX || node == NODE_AIOEMAIL || node == NODE_AIOSERVER;
     ShowNotice(printerNode && !m_document->IsPrinterBookLoaded());
 
+    QList<quint32> keep;
+    quint32 currentKey = 0;
+    if (node == m_refreshedNode) {
+        keep = SelectedKeys();
+        if (const QModelIndex at = m_list->currentIndex(); at.isValid())
+            currentKey = m_model->KeyAt(at.row());
+    }
+    m_refreshedNode = node;
+
     if (const CAdrData* current = m_document->Current()) {
         TakeSnapshot(*current);
         // Each kind goes in above the kinds inserted before it; the rows come from the cache, and
@@ -566,6 +576,7 @@ void CAbeListView::Refresh()
         if (m_lastSorted >= 0 && m_lastSorted < m_model->columnCount())
             SortRows(m_model->ColumnIds()[size_t(m_lastSorted)], !m_ascending);
         m_model->EndReset();
+        RestoreSelection(keep, currentKey);
     }
     m_list->setUpdatesEnabled(true);
     SetStatusText();
@@ -879,6 +890,38 @@ void CAbeListView::SelectKeys(const QList<quint32>& keys)
     selectionModel->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     selectionModel->select(selection, QItemSelectionModel::ClearAndSelect);
     m_list->scrollTo(first);
+}
+
+void CAbeListView::RestoreSelection(const QList<quint32>& keys, quint32 current)
+{
+    if (keys.isEmpty() && current == 0)
+        return;
+    const QSet<quint32> wanted(keys.cbegin(), keys.cend());
+    // One range per run of neighbouring rows: a whole list selected stays one range.
+    QItemSelection selection;
+    QModelIndex currentIndex;
+    const int rows = m_model->rowCount();
+    const int lastColumn = m_model->columnCount() - 1;
+    int runStart = -1;
+    for (int row = 0; row <= rows; ++row) {
+        const quint32 key = row < rows ? m_model->KeyAt(row) : 0;
+        const bool in = row < rows && wanted.contains(key);
+        if (in && runStart < 0)
+            runStart = row;
+        if (!in && runStart >= 0) {
+            selection.select(m_model->index(runStart, 0), m_model->index(row - 1, lastColumn));
+            runStart = -1;
+        }
+        if (row < rows && current != 0 && key == current)
+            currentIndex = m_model->index(row, 0);
+    }
+    QItemSelectionModel* selectionModel = m_list->selectionModel();
+    if (currentIndex.isValid())
+        selectionModel->setCurrentIndex(currentIndex, QItemSelectionModel::NoUpdate);
+    if (!selection.isEmpty())
+        selectionModel->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (currentIndex.isValid())
+        m_list->scrollTo(currentIndex);
 }
 
 void CAbeListView::SelectRow(int row)

@@ -41,8 +41,12 @@ public:
 
     void OnInitialUpdate();
 
-    // Rebuilds the rows for the tree's selected node, the sort and the search-bar filter.
+    // Rebuilds the rows for the tree's selected node, the sort and the search-bar filter. The
+    // same node shown again (after a save, an undo, a search keystroke) keeps its selected
+    // records selected and its current row current; another node starts with none.
     void Refresh();
+    // The next refresh shows another book: nothing of the selection is kept.
+    void ForgetSelection() { m_refreshedNode = -1; }
     // Applies the difference between two snapshots to the rows; no sorting.
     void Update(const CAdrData& before, const CAdrData& after);
     // Rewrites the row of the key from `data`, or appends it.
@@ -112,6 +116,8 @@ private:
     // Drops the rows that the search-bar text does not pick.
     void ApplySearchFilter(const QString& text, std::vector<std::pair<quint32, CAbeListModel::CachedRow*>>& rows);
     void OnSectionMoved(int logical, int oldVisual, int newVisual);
+    // Selects the listed rows of `keys` and makes the row of `current` current.
+    void RestoreSelection(const QList<quint32>& keys, quint32 current);
     template <class T>
     void UpdateKind(const CAdrMap<T>& before, const CAdrMap<T>& after, quint16 kind, QList<quint32>& added);
     // Takes the changed-row colours from the palette.
@@ -131,6 +137,7 @@ private:
     bool m_paintReported = false;
     int m_lastSorted = -1; // model column
     bool m_ascending = true;
+    int m_refreshedNode = -1; // the node the last refresh showed; -1: keep no selection
     // Takes `current` as the view's snapshot: the cached rows follow the records that changed.
     void TakeSnapshot(const CAdrData& current);
     // The row of a key from the cache; false when the snapshot has no such record.

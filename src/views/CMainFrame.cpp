@@ -757,6 +757,11 @@ void CMainFrame::ListRefresh()
     m_list->Refresh();
 }
 
+void CMainFrame::ListForgetSelection()
+{
+    m_list->ForgetSelection();
+}
+
 void CMainFrame::ListUpdate(const CAdrData& before, const CAdrData& after)
 {
     m_list->Update(before, after);

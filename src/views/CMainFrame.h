@@ -116,6 +116,7 @@ public:
     int TreeSelectedNodeKind() const override;
     void TreeSelectNode(int nodeKind) override;
     void ListRefresh() override;
+    void ListForgetSelection() override;
     void ListUpdate(const CAdrData& before, const CAdrData& after) override;
     void ListPutRow(quint32 key, const CAdrData& data) override;
     void ListDeleteRow(quint32 key) override;

@@ -127,6 +127,7 @@ public:
     bool listActive = true;
     bool treeActive = false;
     int node = abe::NODE_ROOT;
+    int forgotten = 0; // ListForgetSelection calls, apart from `calls`
 
     void TreeUpdateImagesAndLabel() override { calls << QStringLiteral("tree"); }
     int TreeSelectedNodeKind() const override { return node; }
@@ -136,6 +137,7 @@ public:
         calls << QStringLiteral("select %1").arg(kind);
     }
     void ListRefresh() override { calls << QStringLiteral("refresh"); }
+    void ListForgetSelection() override { ++forgotten; }
     void ListUpdate(const CAdrData&, const CAdrData&) override { calls << QStringLiteral("update"); }
     void ListPutRow(quint32 key, const CAdrData&) override { calls << QStringLiteral("put %1").arg(key, 0, 16); }
     void ListDeleteRow(quint32 key) override

@@ -433,6 +433,7 @@ private Q_SLOTS:
         QCOMPARE(f->views.calls.contains(u"refresh"_s), viewsUpdated);
         if (viewsUpdated)
             QCOMPARE(f->views.calls, (QStringList{u"tree"_s, u"refresh"_s, u"status"_s}));
+        QCOMPARE(f->views.forgotten, 0); // the same books: the list keeps its selection
         const CAdrData now = f->Current();
         CAdrMemberAioFax fax;
         now.GetAioFax(1, &fax);
@@ -637,6 +638,7 @@ private Q_SLOTS:
         QCOMPARE(d.GetRecordCount(ADR_PCFAX), 1);
         QVERIFY(f->doc->IsPcFaxModified());
         QCOMPARE(f->views.calls, (QStringList{u"refresh"_s, u"tree"_s}));
+        QCOMPARE(f->views.forgotten, 1); // another device: nothing stays selected
         QCOMPARE(CUserInfo().GetDestType(), 2);
         QCOMPARE(CUserInfo().GetConTypeSave(), 1);
     }

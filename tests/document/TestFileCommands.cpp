@@ -221,6 +221,8 @@ private Q_SLOTS:
 
         QVERIFY(f->doc->OnCommand(ID_FILE_OPEN_PCFAX));
         QCOMPARE(f->user.prompt.ids(), messages);
+        // Another book in the list: nothing of the old selection stays.
+        QCOMPARE(f->views.forgotten, opened ? 1 : 0);
         if (!opened) {
             QVERIFY(State::Of(*f->doc) == before);
             QVERIFY(f->Current().HasRecord(ADR_PCFAX, 1));

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void listSortArrowsAndOrders();
     void listSortTypeAndPcFaxIds();
     void listSortKeepsSelection();
+    void listRefreshKeepsSelection();
     void listNotice();
     void listIncrementalUpdate();
     void listStatusText_data();
@@ -437,6 +438,37 @@ void TestViews::listSortKeepsSelection()
     h->SelectRows({ListKey::kAioFax | 9});
     h->List().SortByColumnIndex(h->List().Model()->ColumnOfId(3));
     QCOMPARE(h->List().SelectedKeys(), QList<quint32>{ListKey::kAioFax | 9});
+}
+
+// A refresh of the same node (after a save, an undo, a search keystroke) keeps the selected
+// records selected and the current row current; a row the search hides drops out. Another node,
+// or another book, starts with nothing selected.
+void TestViews::listRefreshKeepsSelection()
+{
+    h->Open();
+    h->Select(NODE_AIOFAX);
+    CAbeListView& list = h->List();
+    const quint32 first = list.RowKey(0);
+    const quint32 third = list.RowKey(2);
+    h->SelectRows({first, third});
+    list.ListControl()->selectionModel()->setCurrentIndex(list.Model()->index(2, 0), QItemSelectionModel::NoUpdate);
+
+    list.Refresh();
+    QCOMPARE(list.SelectedKeys(), (QList<quint32>{first, third}));
+    QCOMPARE(list.RowKey(list.ListControl()->currentIndex().row()), third);
+
+    h->frame->SearchEdit()->setText(list.RowText(0, list.Model()->ColumnOfId(3)).trimmed());
+    QCOMPARE(list.SelectedKeys(), QList<quint32>{first});
+    h->frame->SearchEdit()->clear();
+    QCOMPARE(list.SelectedKeys(), QList<quint32>{first});
+
+    list.ForgetSelection();
+    list.Refresh();
+    QVERIFY(list.SelectedKeys().isEmpty());
+
+    h->SelectRows({first});
+    h->Select(NODE_ROOT);
+    QVERIFY(list.SelectedKeys().isEmpty());
 }
 
 void TestViews::listNotice()
