@@ -8,6 +8,7 @@
 //                                      store each round), nobackup, command (abe-cli as a process)
 //   bench-cli-distribute VARIANT MS    one variant at one latency
 //   bench-cli-distribute backups       the backups of a round alone, without devices
+#include "SelfCpu.h"
 #include "cli/CBookFiles.h"
 #include "cli/CDistributeRun.h"
 #include "cli/CliBackups.h"
@@ -38,7 +39,6 @@
 #include <thread>
 #include <vector>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -122,14 +122,6 @@ double CpuMs(qint64 pid)
     if (fields.size() < 13)
         return 0;
     return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
-}
-
-// CPU time (user + system) of this process so far, in ms, to the microsecond.
-double SelfCpuMs()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
 }
 
 double Median(std::vector<double> v)

@@ -4,6 +4,8 @@
 // durable one by one against one large file of the same size.
 //
 //   bench-machine-costs [FOLDER]     FOLDER: where the files go (default: the temporary folder)
+#include "SelfCpu.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,7 +19,6 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -28,15 +29,6 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::time_point since)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
-
-// CPU time (user + system) of this process so far, in ms.
-double CpuMs()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return (double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3) +
-           (double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3);
 }
 
 void Pin(int cpu)
@@ -109,7 +101,7 @@ Durable WriteDurable(const std::string& folder, int files, int pieces, int round
 {
     const std::vector<char> data(82 * 1000, 'x');
     const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const double cpu = CpuMs();
+    const double cpu = SelfCpuMs();
     const auto start = Clock::now();
     for (int i = 0; i < files; ++i) {
         const std::string path = folder + "/cost-" + std::to_string(round) + "-" + std::to_string(i);
@@ -124,7 +116,7 @@ Durable WriteDurable(const std::string& folder, int files, int pieces, int round
         close(fd);
     }
     fsync(dir);
-    Durable d{CpuMs() - cpu, Ms(start)};
+    Durable d{SelfCpuMs() - cpu, Ms(start)};
     for (int i = 0; i < files; ++i)
         unlink((folder + "/cost-" + std::to_string(round) + "-" + std::to_string(i)).c_str());
     close(dir);

@@ -63,6 +63,17 @@ QString withSuffix(QString path, const QString& suffix)
     return path;
 }
 
+// The file to write, asked for in the folder the file dialogs use, named `nameId` + `suffix`
+// to begin with; empty when the user cancels.
+QString chooseOutputPath(QWidget* parent, int nameId, const QString& suffix, int filterId)
+{
+    const QString path = withSuffix(
+        QFileDialog::getSaveFileName(parent, QString(), FileDialogFolder() + u'/' + Str(nameId) + suffix, Str(filterId)),
+        suffix);
+    RememberFileDialogChoice(path);
+    return path;
+}
+
 } // namespace
 
 void BuildBookDocument(QTextDocument& document, const QList<contacts::PrintSection>& sections)
@@ -142,14 +153,8 @@ void RunBookOutput(QWidget* parent, IUserPrompt& prompt, int command, const CAdr
     const QList<contacts::PrintSection> sections = contacts::BuildPrintSections(all, chosen);
     switch (command) {
     case ID_FILE_EXPORT_VCARD:
-        if (path.isEmpty()) {
-            path = withSuffix(QFileDialog::getSaveFileName(parent, QString(),
-                                                           FileDialogFolder() + u'/' + Str(kVCardFileName) +
-                                                               QStringLiteral(".vcf"),
-                                                           Str(kVCardFilter)),
-                              QStringLiteral(".vcf"));
-            RememberFileDialogChoice(path);
-        }
+        if (path.isEmpty())
+            path = chooseOutputPath(parent, kVCardFileName, QStringLiteral(".vcf"), kVCardFilter);
         if (path.isEmpty())
             return;
         if (writeFile(path, contacts::WriteVCards(all, chosen)))
@@ -158,14 +163,8 @@ void RunBookOutput(QWidget* parent, IUserPrompt& prompt, int command, const CAdr
             prompt.Message(kCannotWrite);
         return;
     case ID_FILE_EXPORT_PDF:
-        if (path.isEmpty()) {
-            path = withSuffix(QFileDialog::getSaveFileName(parent, QString(),
-                                                           FileDialogFolder() + u'/' + Str(kPdfFileName) +
-                                                               QStringLiteral(".pdf"),
-                                                           Str(kPdfFilter)),
-                              QStringLiteral(".pdf"));
-            RememberFileDialogChoice(path);
-        }
+        if (path.isEmpty())
+            path = chooseOutputPath(parent, kPdfFileName, QStringLiteral(".pdf"), kPdfFilter);
         if (path.isEmpty())
             return;
         if (WriteBookPdf(path, sections))

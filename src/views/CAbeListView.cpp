@@ -12,6 +12,7 @@
 #include "views/CMainFrame.h"
 #include "views/IFrameDocument.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -576,7 +577,7 @@ void CAbeListView::Refresh()
         if (m_lastSorted >= 0 && m_lastSorted < m_model->columnCount())
             SortRows(m_model->ColumnIds()[size_t(m_lastSorted)], !m_ascending);
         m_model->EndReset();
-        RestoreSelection(keep, currentKey);
+        SelectKeys(keep, currentKey);
     }
     m_list->setUpdatesEnabled(true);
     SetStatusText();
@@ -872,56 +873,39 @@ void CAbeListView::SelectAll()
     m_list->selectAll();
 }
 
-void CAbeListView::SelectKeys(const QList<quint32>& keys)
+void CAbeListView::SelectKeys(const QList<quint32>& keys, quint32 current)
 {
-    QItemSelection selection;
-    QModelIndex first;
-    for (const quint32 key : keys) {
-        const int row = m_model->RowOfKey(key);
-        if (row < 0)
-            continue;
-        selection.select(m_model->index(row, 0), m_model->index(row, m_model->columnCount() - 1));
-        if (!first.isValid())
-            first = m_model->index(row, 0);
-    }
-    if (!first.isValid())
-        return;
-    QItemSelectionModel* selectionModel = m_list->selectionModel();
-    selectionModel->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-    selectionModel->select(selection, QItemSelectionModel::ClearAndSelect);
-    m_list->scrollTo(first);
-}
-
-void CAbeListView::RestoreSelection(const QList<quint32>& keys, quint32 current)
-{
-    if (keys.isEmpty() && current == 0)
-        return;
+    // One pass over the rows; one range per run of neighbouring rows, so a whole list selected
+    // stays one range.
     const QSet<quint32> wanted(keys.cbegin(), keys.cend());
-    // One range per run of neighbouring rows: a whole list selected stays one range.
+    QHash<quint32, int> found;
     QItemSelection selection;
-    QModelIndex currentIndex;
     const int rows = m_model->rowCount();
     const int lastColumn = m_model->columnCount() - 1;
     int runStart = -1;
     for (int row = 0; row <= rows; ++row) {
         const quint32 key = row < rows ? m_model->KeyAt(row) : 0;
         const bool in = row < rows && wanted.contains(key);
+        if (in || (row < rows && current != 0 && key == current))
+            found.insert(key, row);
         if (in && runStart < 0)
             runStart = row;
         if (!in && runStart >= 0) {
             selection.select(m_model->index(runStart, 0), m_model->index(row - 1, lastColumn));
             runStart = -1;
         }
-        if (row < rows && current != 0 && key == current)
-            currentIndex = m_model->index(row, 0);
     }
+    int currentRow = found.value(current, -1);
+    for (qsizetype i = 0; currentRow < 0 && i < keys.size(); ++i)
+        currentRow = found.value(keys.at(i), -1);
+    if (currentRow < 0)
+        return;
+    const QModelIndex currentIndex = m_model->index(currentRow, 0);
     QItemSelectionModel* selectionModel = m_list->selectionModel();
-    if (currentIndex.isValid())
-        selectionModel->setCurrentIndex(currentIndex, QItemSelectionModel::NoUpdate);
+    selectionModel->setCurrentIndex(currentIndex, QItemSelectionModel::NoUpdate);
     if (!selection.isEmpty())
         selectionModel->select(selection, QItemSelectionModel::ClearAndSelect);
-    if (currentIndex.isValid())
-        m_list->scrollTo(currentIndex);
+    m_list->scrollTo(currentIndex);
 }
 
 void CAbeListView::SelectRow(int row)

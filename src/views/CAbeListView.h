@@ -76,8 +76,9 @@ public:
     void SelectAll();
     // Clears the selection, selects and focuses one row and scrolls it into the middle.
     void SelectRow(int row);
-    // Selects the rows of the keys, makes the first current and scrolls it into view.
-    void SelectKeys(const QList<quint32>& keys);
+    // Selects the rows of the keys, makes the row of `current` (or of the first key listed)
+    // current and scrolls it into view. Nothing changes when none of them is listed.
+    void SelectKeys(const QList<quint32>& keys, quint32 current = 0);
     int RowCount() const;
     QString RowText(int row, int column) const;
     quint32 RowKey(int row) const;
@@ -116,8 +117,6 @@ private:
     // Drops the rows that the search-bar text does not pick.
     void ApplySearchFilter(const QString& text, std::vector<std::pair<quint32, CAbeListModel::CachedRow*>>& rows);
     void OnSectionMoved(int logical, int oldVisual, int newVisual);
-    // Selects the listed rows of `keys` and makes the row of `current` current.
-    void RestoreSelection(const QList<quint32>& keys, quint32 current);
     template <class T>
     void UpdateKind(const CAdrMap<T>& before, const CAdrMap<T>& after, quint16 kind, QList<quint32>& added);
     // Takes the changed-row colours from the palette.

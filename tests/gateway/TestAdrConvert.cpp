@@ -832,6 +832,16 @@ void TestAdrConvert::comparePrinterBook()
     };
     CAdrMemberAioFax fax;
     fax.SetNumber(u"0123"_s);
+    // A book of fax entries named "Fax" with these IDs.
+    const auto faxBook = [&fax](std::initializer_list<quint16> ids) {
+        CAdrData out;
+        for (const quint16 id : ids) {
+            fax.SetID(id);
+            fax.SetName(u"Fax"_s);
+            out.PutAioFax(&fax);
+        }
+        return out;
+    };
     switch (which) {
     case FirstFaxDiffers:
         held.GetAioFax(1, &fax);
@@ -859,12 +869,7 @@ void TestAdrConvert::comparePrinterBook()
         break;
     case OutOfOrderButEqual:
     case DuplicateIdLaterMatches:
-        book = CAdrData();
-        for (const quint16 id : {quint16(1), quint16(200)}) {
-            fax.SetID(id);
-            fax.SetName(u"Fax"_s);
-            book.PutAioFax(&fax);
-        }
+        book = faxBook({1, 200});
         if (which == OutOfOrderButEqual)
             addFaxes({RawFax(200), RawFax(1)});
         else
@@ -872,12 +877,7 @@ void TestAdrConvert::comparePrinterBook()
         break;
     case BadRecordFirst:
     case BadRecordAfterDifference:
-        book = CAdrData();
-        for (const quint16 id : {quint16(1), quint16(2)}) {
-            fax.SetID(id);
-            fax.SetName(u"Fax"_s);
-            book.PutAioFax(&fax);
-        }
+        book = faxBook({1, 2});
         // Fax ID 201 cannot be read; the device holds as many entries as the book.
         if (which == BadRecordFirst)
             addFaxes({RawFax(1), RawFax(201)});
