@@ -156,6 +156,15 @@ private Q_SLOTS:
             QSKIP("no group sambashare (the samba package makes it)");
         if (!RunTool(u"/usr/bin/unshare"_s, {u"--mount"_s, u"/bin/true"_s}).ok())
             QSKIP("mount namespaces are not available");
+        // The desktop user runs the driver from the build folder and finds the helper there (the
+        // stand-in for pkexec starts that helper only): a clone in a private folder is out of reach.
+        for (QString dir = QCoreApplication::applicationDirPath(); dir != u"/"_s; dir = QFileInfo(dir).path()) {
+            struct stat st
+            {
+            };
+            if (stat(QFile::encodeName(dir).constData(), &st) != 0 || (st.st_mode & S_IXOTH) == 0)
+                QSKIP(qPrintable(u"other users cannot enter "_s + dir + u", where the driver and the helper are"_s));
+        }
 
         // One smbd on port 445 at a time, across build folders too.
         m_lock = ::open("/tmp/abe-test-smbd-445.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
