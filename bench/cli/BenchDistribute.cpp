@@ -4,8 +4,9 @@
 // yet, so every device is read, backed up and written, as `abe-cli distribute` does.
 //
 //   bench-cli-distribute               every variant, latency 10 ms, 50 ms and 0 ms
-//   bench-cli-distribute VARIANT       engine (backups into one store that grows), fresh (an empty
-//                                      store each round), nobackup, command (abe-cli as a process)
+//   bench-cli-distribute VARIANT       engine (backups into one store that grows), distinct (every
+//                                      device holds a book of its own), fresh (an empty store each
+//                                      round), nobackup, command (abe-cli as a process)
 //   bench-cli-distribute VARIANT MS    one variant at one latency
 //   bench-cli-distribute backups       the backups of a round alone, without devices
 #include "SelfCpu.h"
@@ -158,12 +159,39 @@ struct Fleet
     }
 };
 
-// The distribution engine in this process: reads, backups and the one multi-device write.
-// `freshFolders`: every round backs up into an empty folder, which shows the cost of the store's
-// listing of a folder that has grown.
-double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backups, bool withBackups = true,
-                bool freshFolders = false)
+// Gives every device a book of its own (its first fax entry differs), outside the time and
+// without latency, so that no two devices' backups of the next round are the same.
+void GiveDistinctBooks(Fleet& fleet, const std::vector<CDistributeRun::Device>& list, int generation, int latency)
 {
+    fleet.SetLatency(0);
+    const CAdrData base = FullPrinterBook(generation);
+    for (size_t i = 0; i < list.size(); ++i) {
+        CAdrData own = base;
+        CAdrMemberAioFax r;
+        r.SetID(1);
+        r.SetName(u"Device %1"_s.arg(i));
+        r.SetNumber(u"1"_s);
+        own.PutAioFax(&r);
+        CDistributeRun(own, {}, 1).Run({list[i]});
+    }
+    fleet.SetLatency(latency);
+}
+
+struct EngineOptions
+{
+    bool backups = true;
+    // Every round backs up into an empty folder, which shows the cost of the store's listing of
+    // a folder that has grown.
+    bool freshFolders = false;
+    // Every device holds a book of its own before each round (-1: they all hold the same one),
+    // so that no backup can share another's file; the latency to go back to.
+    int distinctLatency = -1;
+};
+
+// The distribution engine in this process: reads, backups and the one multi-device write.
+double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backups, const EngineOptions& options)
+{
+    const bool withBackups = options.backups, freshFolders = options.freshFolders;
     std::vector<double> times;
     std::vector<double> prune;
     std::vector<double> runCpu;
@@ -175,6 +203,8 @@ double EngineMs(Fleet& fleet, int devices, int& generation, const QString& backu
         list.push_back(d);
     }
     for (int round = 0; round <= kRounds; ++round) {
+        if (options.distinctLatency >= 0)
+            GiveDistinctBooks(fleet, list, generation, options.distinctLatency);
         const CAdrData book = FullPrinterBook(++generation);
         CDeviceBackupBatch batch(freshFolders ? backups + u"/%1"_s.arg(round) : backups);
         CDistributeRun::BackupFn backup;
@@ -309,14 +339,17 @@ int main(int argc, char** argv)
         if (onlyLatency >= 0 && latency != onlyLatency)
             continue;
         fleet.SetLatency(latency);
-        for (const QString& what : {u"engine"_s, u"fresh"_s, u"nobackup"_s, u"command"_s}) {
+        for (const QString& what : {u"engine"_s, u"distinct"_s, u"fresh"_s, u"nobackup"_s, u"command"_s}) {
             if (!only.isEmpty() && only != what)
                 continue;
             const auto measure = [&](int devices) {
                 if (what == u"command"_s)
                     return CommandMs(fleet, devices, generation, dir);
-                return EngineMs(fleet, devices, generation, dir.filePath(what + u"-%1"_s.arg(devices)),
-                                what != u"nobackup"_s, what == u"fresh"_s);
+                EngineOptions options;
+                options.backups = what != u"nobackup"_s;
+                options.freshFolders = what == u"fresh"_s;
+                options.distinctLatency = what == u"distinct"_s ? latency : -1;
+                return EngineMs(fleet, devices, generation, dir.filePath(what + u"-%1"_s.arg(devices)), options);
             };
             const double one = measure(1);
             g_pruneMs = 0;

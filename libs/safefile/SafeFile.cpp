@@ -323,4 +323,12 @@ bool SyncFolder(const std::string& folder)
     return CloseChecked(fd, fsync(fd) == 0);
 }
 
+bool SyncFile(const std::string& path)
+{
+    int fd = -1;
+    if (OpenRegular(path, fd) != OpenStatus::Ok)
+        return false;
+    return CloseChecked(fd, fsync(fd) == 0);
+}
+
 } // namespace safefile

@@ -46,6 +46,8 @@ bool WriteAtomic(const std::string& path, const std::vector<Piece>& pieces, cons
 
 // fsync of a folder, so the names of the files renamed into it last.
 bool SyncFolder(const std::string& folder);
+// fsync of an existing regular file, its metadata included (the count of a name linked to it).
+bool SyncFile(const std::string& path);
 
 // The name a named temporary file of `path` gets: ".NAME." + six characters + ".tmp" in the
 // same folder. Exposed for tests of the sweep.

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <mutex>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -240,27 +241,69 @@ void CDeviceBackupStore::Prune(int connection, const QString& address)
 
 CDeviceBackupBatch::CDeviceBackupBatch(const QString& folder, int keep) : m_store(folder, keep) {}
 
+QString CDeviceBackupBatch::FileOfSameBook(ABIF_DATA book, std::unique_lock<std::mutex>& lock, Written*& mine)
+{
+    mine = nullptr;
+    for (;;) {
+        const auto same = std::find_if(m_written.begin(), m_written.end(), [&](const Written& w) {
+            return ABIFData_SamePrinterBook(w.book.Get(), book) == 1;
+        });
+        if (same != m_written.end() && !same->path.isEmpty())
+            return same->path;
+        if (same != m_written.end()) {
+            // Being written: its name is worth the wait, a file of our own costs a sync.
+            m_writtenChanged.wait(lock);
+            continue;
+        }
+        if (m_written.size() < kMaxWritten) {
+            Written w{CAbifHandle::Create(), {}};
+            if (w.book && ABIFData_Copy(w.book.Get(), book) == ABIF_OK)
+                mine = &m_written.emplace_back(std::move(w));
+        }
+        return {};
+    }
+}
+
 quint16 CDeviceBackupBatch::Save(int connection, const QString& address, ABIF_DATA book, QString* path,
                                  const QDateTime& when)
 {
     if (!book)
         return IO_E_ARGUMENT;
+    Written* mine = nullptr;
+    QString same;
     {
-        const std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         if (!m_folderReady && !m_store.PrepareFolder())
             return IO_E_WRITE;
         m_folderReady = true;
+        same = FileOfSameBook(book, lock, mine);
     }
     // Reserved until written, so one device listed twice gets two names.
     const QString file = m_store.NewPath(CDeviceBackupStore::DeviceKey(connection, address), when);
+    // A new name of a file whose content is on disk already; Commit syncs both names' folder.
+    const bool linked =
+        !same.isEmpty() && link(QFile::encodeName(same).constData(), QFile::encodeName(file).constData()) == 0;
     // Its content is synced here, before it gets its name, while the other devices are still
     // being read; Commit has only the folder left to sync.
-    const quint16 rc = CAdrInputOutput::WriteBackupFile(file, book, CAdrInputOutput::BackupSync::ContentOnly);
+    const quint16 rc =
+        linked ? IO_OK : CAdrInputOutput::WriteBackupFile(file, book, CAdrInputOutput::BackupSync::ContentOnly);
     CDeviceBackupStore::ReleasePath(file);
     const std::lock_guard lock(m_mutex);
+    if (mine) {
+        if (rc == IO_OK)
+            mine->path = file;
+        else
+            m_written.remove_if([&](const Written& w) { return &w == mine; });
+        m_writtenChanged.notify_all();
+    } else if (!same.isEmpty() && !linked && rc == IO_OK) {
+        // The earlier file is gone (pruned by another run, say): later devices link to this one.
+        for (Written& w : m_written)
+            if (w.path == same)
+                w.path = file;
+    }
     if (rc != IO_OK)
         return rc;
-    m_pending.push_back({file, connection, address});
+    m_pending.push_back({file, connection, address, linked ? same : QString()});
     if (path)
         *path = file;
     return IO_OK;
@@ -282,11 +325,20 @@ QStringList CDeviceBackupBatch::Commit()
         };
         present[i] = lstat(QFile::encodeName(pending[i].path).constData(), &st) == 0 && S_ISREG(st.st_mode);
     }
+    // A linked name raised its file's link count, which only a sync of the file keeps: once per
+    // file, through any of its names still there.
+    QSet<QString> linkedSynced;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        const QString& to = pending[i].linkedTo;
+        if (present[i] && !to.isEmpty() && !linkedSynced.contains(to) &&
+            safefile::SyncFile(QFile::encodeName(pending[i].path).toStdString()))
+            linkedSynced.insert(to);
+    }
     const bool named = safefile::SyncFolder(QFile::encodeName(m_store.Folder()).toStdString());
 
     QStringList failed;
     for (size_t i = 0; i < pending.size(); ++i) {
-        if (named && present[i])
+        if (named && present[i] && (pending[i].linkedTo.isEmpty() || linkedSynced.contains(pending[i].linkedTo)))
             m_durable.insert(CDeviceBackupStore::DeviceKey(pending[i].connection, pending[i].address));
         else
             failed.append(pending[i].path);

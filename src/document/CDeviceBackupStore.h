@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gateway/CAbifHandle.h"
+
 #include <abiflink.h>
 
 #include <QDateTime>
@@ -9,6 +11,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <condition_variable>
+#include <list>
 #include <mutex>
 #include <vector>
 
@@ -92,6 +96,12 @@ private:
 // drops the devices' backups beyond Keep() once theirs are durable; called after the devices
 // are written, deleting old files (a thousand of them in a grown folder) does not hold up the
 // writes. Save may be called from several threads at once.
+//
+// Devices of a fleet mostly hold the same book. A device whose book equals one this batch
+// wrote already gets its backup as another name (a hard link) of that file, so the book is
+// written and synced once, not once per device; where the link cannot be made, it gets a file
+// of its own. Backups are never changed in place, so the names stay independent: deleting
+// one leaves the others.
 class CDeviceBackupBatch
 {
 public:
@@ -115,11 +125,26 @@ private:
         QString path;
         int connection = 1;
         QString address;
+        QString linkedTo; // the file this name was linked to; empty for a file of its own
     };
+    // A book this batch wrote, while its file is written (path empty) and after.
+    struct Written
+    {
+        CAbifHandle book;
+        QString path;
+    };
+    // Distinct books remembered: each costs a comparison per later device.
+    static constexpr size_t kMaxWritten = 4;
+
+    // A file of this batch holding the same book, waiting while one is being written; else
+    // claims the writing of a new one in `mine` (when there is room to remember it).
+    QString FileOfSameBook(ABIF_DATA book, std::unique_lock<std::mutex>& lock, Written*& mine);
 
     CDeviceBackupStore m_store;
     std::mutex m_mutex;
+    std::condition_variable m_writtenChanged;
     bool m_folderReady = false;
     QSet<QString> m_durable; // device keys with a durable new backup, not pruned yet
     std::vector<Pending> m_pending;
+    std::list<Written> m_written;
 };

@@ -119,6 +119,59 @@ TEST(DataHandle, SetLimitChecksArguments)
     EXPECT_EQ(ABIFData_Delete(nullptr), static_cast<int>(ABIF_E_INVALID_ARGUMENT));
 }
 
+// Same means the same backup file: printer kinds only, compared in ID order with the last of
+// duplicate IDs kept, as Abif_PabBackup writes them.
+TEST(DataHandle, CopyAndSamePrinterBook)
+{
+    const auto add = [](ABIF_DATA h, abif::Kind k, uint16_t id, std::string_view name) {
+        const abif::Bytes r = abtest::Record(k, id, name);
+        switch (k) {
+        case abif::kFax:
+            return ABIFData_Add_Fax(h, 1, r.data());
+        case abif::kEMail:
+            return ABIFData_Add_EMail(h, 1, r.data());
+        case abif::kSubject:
+            return ABIFData_Add_EMailSubject(h, 1, r.data());
+        default:
+            return ABIFData_Add_MyFax(h, 1, r.data());
+        }
+    };
+    Handle a(ABIFData_Create()), copy(ABIFData_Create()), reordered(ABIFData_Create()), other(ABIFData_Create());
+    ASSERT_EQ(add(a.get(), abif::kFax, 1, "One"), ABIF_OK);
+    ASSERT_EQ(add(a.get(), abif::kFax, 2, "Two"), ABIF_OK);
+    ASSERT_EQ(add(a.get(), abif::kEMail, 5, "Mail"), ABIF_OK);
+    ASSERT_EQ(add(a.get(), abif::kSubject, 0, "Subject"), ABIF_OK);
+
+    ASSERT_EQ(add(copy.get(), abif::kFax, 9, "Replaced"), ABIF_OK);
+    ASSERT_EQ(ABIFData_Copy(copy.get(), a.get()), ABIF_OK);
+    EXPECT_EQ(ABIFData_GetCount_Fax(copy.get()), 2);
+    EXPECT_EQ(ABIFData_SamePrinterBook(a.get(), copy.get()), 1);
+    ASSERT_EQ(add(copy.get(), abif::kMyFax, 1, "PC fax"), ABIF_OK);
+    EXPECT_EQ(ABIFData_SamePrinterBook(a.get(), copy.get()), 1) << "PC fax entries are no part of it";
+
+    ASSERT_EQ(add(reordered.get(), abif::kSubject, 0, "Subject"), ABIF_OK);
+    ASSERT_EQ(add(reordered.get(), abif::kEMail, 5, "Mail"), ABIF_OK);
+    ASSERT_EQ(add(reordered.get(), abif::kFax, 2, "Two"), ABIF_OK);
+    ASSERT_EQ(add(reordered.get(), abif::kFax, 1, "Old"), ABIF_OK);
+    ASSERT_EQ(add(reordered.get(), abif::kFax, 1, "One"), ABIF_OK);
+    EXPECT_EQ(ABIFData_SamePrinterBook(a.get(), reordered.get()), 1);
+    EXPECT_EQ(ABIFData_SamePrinterBook(reordered.get(), a.get()), 1);
+
+    ASSERT_EQ(ABIFData_Copy(other.get(), a.get()), ABIF_OK);
+    ASSERT_EQ(add(other.get(), abif::kSubject, 0, "Another subject"), ABIF_OK);
+    EXPECT_EQ(ABIFData_SamePrinterBook(a.get(), other.get()), 0);
+    ASSERT_EQ(ABIFData_Copy(other.get(), a.get()), ABIF_OK);
+    ASSERT_EQ(add(other.get(), abif::kFax, 3, "Three"), ABIF_OK);
+    EXPECT_EQ(ABIFData_SamePrinterBook(a.get(), other.get()), 0);
+
+    EXPECT_EQ(ABIFData_SamePrinterBook(a.get(), nullptr), 0);
+    EXPECT_EQ(ABIFData_SamePrinterBook(nullptr, nullptr), 0);
+    EXPECT_EQ(ABIFData_Copy(a.get(), a.get()), ABIF_OK);
+    EXPECT_EQ(ABIFData_GetCount_Fax(a.get()), 2);
+    EXPECT_EQ(ABIFData_Copy(nullptr, a.get()), static_cast<int>(ABIF_E_INVALID_ARGUMENT));
+    EXPECT_EQ(ABIFData_Copy(a.get(), nullptr), static_cast<int>(ABIF_E_INVALID_ARGUMENT));
+}
+
 TEST(Text, FieldsAreCutToWidthAndNeverSplitASurrogatePair)
 {
     abif::Bytes r(ABIF_SIZE_FAX, 0xFF);

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -165,6 +167,67 @@ private Q_SLOTS:
         QCOMPARE(back.GetAioFax(7, &fax), ADR_GET_OK);
         QCOMPARE(fax.GetName(), u"New"_s);
         QVERIFY(batch.Commit().isEmpty()); // nothing pending any more
+    }
+
+    // Devices holding the same book share one file under names of their own, each restoring
+    // its device's book and each deletable alone; a device with another book gets its own
+    // file; a name whose file is gone by the next device's save is not linked to.
+    void batchLinksBackupsOfTheSameBook()
+    {
+        QTemporaryDir tmp;
+        const auto handle = [](const QString& name) {
+            CAbifHandle h = CAbifHandle::Create();
+            if (CAdrConvert::WritePrinterBook(Book(name), h.Get()) != IO_OK)
+                h.Reset();
+            return h;
+        };
+        const auto inode = [](const QString& path, nlink_t* links = nullptr) {
+            struct stat st
+            {
+            };
+            if (stat(QFile::encodeName(path).constData(), &st) != 0)
+                return ino_t(0);
+            if (links)
+                *links = st.st_nlink;
+            return st.st_ino;
+        };
+        const auto faxName = [](const QString& path) {
+            CAdrData back;
+            CAdrMemberAioFax fax;
+            if (CAdrInputOutput(0x0409, nullptr).RestoreFrom(&back, path) != IO_OK || back.GetAioFax(7, &fax) != ADR_GET_OK)
+                return QString();
+            return fax.GetName();
+        };
+        const CAbifHandle sameA = handle(u"Same"_s), sameB = handle(u"Same"_s), other = handle(u"Other"_s);
+        QVERIFY(sameA && sameB && other);
+
+        CDeviceBackupBatch batch(tmp.path());
+        QString a, b, c;
+        QCOMPARE(batch.Save(1, u"10.0.0.1"_s, sameA.Get(), &a, kT0), IO_OK);
+        QCOMPARE(batch.Save(1, u"10.0.0.2"_s, other.Get(), &c, kT0), IO_OK);
+        QCOMPARE(batch.Save(1, u"10.0.0.3"_s, sameB.Get(), &b, kT0), IO_OK);
+        QVERIFY(batch.Commit().isEmpty());
+        nlink_t links = 0;
+        QCOMPARE(inode(b, &links), inode(a));
+        QCOMPARE(links, nlink_t(2));
+        QVERIFY(inode(c, &links) != inode(a));
+        QCOMPARE(links, nlink_t(1));
+        QCOMPARE((QFile::permissions(b) & 0x0077).toInt(), 0);
+        QCOMPARE(faxName(b), u"Same"_s);
+        QCOMPARE(faxName(c), u"Other"_s);
+
+        QVERIFY(QFile::remove(a));
+        QCOMPARE(faxName(b), u"Same"_s);
+        QString d;
+        QCOMPARE(batch.Save(1, u"10.0.0.4"_s, sameA.Get(), &d, kT0), IO_OK);
+        QVERIFY(batch.Commit().isEmpty());
+        QString e;
+        QCOMPARE(batch.Save(1, u"10.0.0.5"_s, sameB.Get(), &e, kT0), IO_OK);
+        QVERIFY(batch.Commit().isEmpty());
+        QVERIFY(inode(d) != inode(b));
+        QCOMPARE(inode(e), inode(d));
+        QCOMPARE(faxName(d), u"Same"_s);
+        QCOMPARE(CDeviceBackupStore(tmp.path()).List().size(), 4);
     }
 
     // Devices are backed up on threads of their own, each with its own store: one device saved

@@ -236,7 +236,7 @@ void Simulator::Run(int stopFd)
 {
     std::thread snmp;
     if (m_snmpUnicast)
-        snmp = std::thread([this] { SnmpLoop(); });
+        snmp = std::thread([this, stopFd] { SnmpLoop(stopFd); });
     // One thread serves every connection: a device that waits its latency is a timer here, not
     // a sleeping thread, and a connection costs the wake-ups its frames need and nothing more
     // (the simulators share the cores with the client in benchmarks of many devices).
@@ -551,12 +551,18 @@ void Simulator::Answer(Connection& c)
     }
 }
 
-void Simulator::SnmpLoop()
+void Simulator::SnmpLoop(int stopFd)
 {
+    // Sleeps until a request or the stop: a hundred idle simulators must not wake the cores
+    // they share with the client being measured.
     while (!m_stopping) {
-        pollfd fds[2] = {{m_snmpUnicast.Get(), POLLIN, 0}, {m_snmpBroadcast ? m_snmpBroadcast.Get() : -1, POLLIN, 0}};
-        if (poll(fds, 2, 200) <= 0)
+        pollfd fds[3] = {{m_snmpUnicast.Get(), POLLIN, 0},
+                         {m_snmpBroadcast ? m_snmpBroadcast.Get() : -1, POLLIN, 0},
+                         {stopFd, POLLIN, 0}};
+        if (poll(fds, 3, stopFd >= 0 ? -1 : 200) <= 0)
             continue;
+        if (fds[2].revents)
+            break;
         for (const pollfd& p : fds) {
             if (!(p.revents & POLLIN))
                 continue;

@@ -47,7 +47,7 @@ private:
     bool Receive(Connection& c);
     bool Transmit(Connection& c);
     void Answer(Connection& c);
-    void SnmpLoop();
+    void SnmpLoop(int stopFd);
     void Control(abif::Fd client);
     std::string ControlCommand(const std::string& line);
 

@@ -118,6 +118,12 @@ ABIF_API int ABIFData_Add_EMailSubject(ABIF_DATA data, int count, const void* bu
 ABIF_API int ABIFData_GetAt_EMailBody(ABIF_DATA data, int index, void* buffer);
 ABIF_API int ABIFData_Add_EMailBody(ABIF_DATA data, int count, const void* buffer);
 
+/* ABIFData_Copy makes `to` hold what `from` holds. ABIFData_SamePrinterBook returns 1 when both
+ * handles hold the same Printer Address Book (Abif_PabBackup writes the same file for either)
+ * and 0 when they do not or a handle is null. */
+ABIF_API int ABIFData_Copy(ABIF_DATA to, ABIF_DATA from);
+ABIF_API int ABIFData_SamePrinterBook(ABIF_DATA a, ABIF_DATA b);
+
 /* Caps on what an import returns, per kind. */
 ABIF_API int ABIFData_SetLimit_MyFax(ABIF_DATA data, int count);
 ABIF_API int ABIFData_SetLimit_Fax(ABIF_DATA data, int count);

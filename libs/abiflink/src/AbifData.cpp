@@ -115,6 +115,41 @@ int ABIFData_Add_EMailBody(ABIF_DATA data, int count, const void* buffer)
     return AddSingle(data, abif::kBody, count, buffer);
 }
 
+int ABIFData_Copy(ABIF_DATA to, ABIF_DATA from)
+{
+    if (!to || !from)
+        return Result(ABIF_E_INVALID_ARGUMENT);
+    if (to == from)
+        return ABIF_OK;
+    try {
+        *to = *from;
+    } catch (const std::bad_alloc&) {
+        return Result(ABIF_E_FAILED);
+    }
+    return ABIF_OK;
+}
+
+int ABIFData_SamePrinterBook(ABIF_DATA a, ABIF_DATA b)
+{
+    if (!a || !b)
+        return 0;
+    const auto same = [](const abif::Book& x, const abif::Book& y) {
+        for (size_t k = 0; k < abif::kKindCount; ++k)
+            if ((abif::kPrinterKinds & abif::KindBit(Kind(k))) && x.Raw(Kind(k)) != y.Raw(Kind(k)))
+                return false;
+        return true;
+    };
+    // Books read from a device are sorted already; others are compared as a backup keeps them.
+    if (a->book.IsCanonical() && b->book.IsCanonical())
+        return same(a->book, b->book) ? 1 : 0;
+    try {
+        return same(a->book.Only(abif::kPrinterKinds).Canonical(), b->book.Only(abif::kPrinterKinds).Canonical()) ? 1
+                                                                                                                  : 0;
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+}
+
 int ABIFData_SetLimit_MyFax(ABIF_DATA data, int count)
 {
     return SetLimit(data, count, &AbifData::limitMyFax);
