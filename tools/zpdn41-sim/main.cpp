@@ -175,11 +175,6 @@ int main(int argc, char** argv)
         }
     }
 
-    // Books come and go whole with every exchange: freed memory stays for the next one instead
-    // of going back to the system and faulting in again.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-
     if (pipe2(g_stopPipe, O_CLOEXEC) != 0)
         return 1;
     struct sigaction sa
