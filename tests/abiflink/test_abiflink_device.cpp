@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <dlfcn.h>
@@ -461,6 +462,73 @@ TEST_F(DeviceTest, ReadAnswerTakenApart)
                           abif::Bytes(two.At(abif::kFax, size_t(i)), two.At(abif::kFax, size_t(i)) + ABIF_SIZE_FAX));
             }
         }
+        t.join();
+    }
+}
+
+// A device whose greeting and answer arrive in small pieces, and which keeps the connection open
+// once it has answered: each call takes them whole, and none waits for more than the device sent.
+TEST_F(DeviceTest, AnswersInPiecesOnAConnectionLeftOpen)
+{
+    const std::string address = abtest::TestAddress(52);
+    abif::Book two;
+    abtest::Add(two, abif::kFax, 1, "A", "1");
+    abtest::Add(two, abif::kFax, 2, "B", "2");
+    struct Case
+    {
+        const char* what;
+        abif::Msg answerType;
+        abif::Bytes answer;
+        size_t piece; // bytes sent at a time, 2 ms apart
+    };
+    const abif::Bytes status{0x00, 0x00, 0x00, 0x21};
+    const Case cases[] = {
+        {"status, a byte at a time", abif::Msg::StatusRsp, status, 1},
+        {"status, in threes", abif::Msg::StatusRsp, status, 3},
+        {"read, in pieces of 50", abif::Msg::ReadRsp, abif::EncodeResult(ABIF_OK, &two), 50},
+        {"write, a byte at a time", abif::Msg::WriteRsp, abif::EncodeResult(ABIF_OK), 1},
+    };
+    for (const Case& c : cases) {
+        const abif::Fd server = ListenOn(address);
+        ASSERT_TRUE(server);
+        std::atomic<bool> callDone{false};
+        std::thread t([&] {
+            const auto deadline = abif::Clock::now() + std::chrono::seconds(2);
+            abif::Fd conn(accept(server.Get(), nullptr, nullptr));
+            const auto sendInPieces = [&](const abif::Bytes& frame) {
+                for (size_t at = 0; at < frame.size(); at += c.piece) {
+                    const size_t n = std::min(c.piece, frame.size() - at);
+                    abif::SendAll(conn.Get(), abif::ByteView(frame).subspan(at, n), deadline);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+            };
+            sendInPieces(abif::MakeFrame(abif::Msg::Hello, abif::EncodeHello(abif::Hello{})));
+            abif::Msg type;
+            abif::Bytes request;
+            if (!abif::RecvFrame(conn.Get(), type, request, deadline))
+                return;
+            sendInPieces(abif::MakeFrame(c.answerType, c.answer));
+            while (!callDone && abif::Clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        Block d = Device(52);
+        const auto start = abif::Clock::now();
+        if (c.answerType == abif::Msg::StatusRsp) {
+            EXPECT_EQ(AbifDevice_GetStatus(d.data(), 0), 0x21000000u) << c.what;
+        } else if (c.answerType == abif::Msg::ReadRsp) {
+            Block pw{};
+            Handle h(ABIFData_Create());
+            EXPECT_EQ(AbifDevice_ReadData(d.data(), h.get(), 8, pw.data()), ABIF_OK) << c.what;
+            EXPECT_EQ(ABIFData_GetCount_Fax(h.get()), 2) << c.what;
+        } else {
+            Handle data = FromBook(two);
+            AbifDeviceItem item{0, ABIF_CONNECT_NETWORK, 0, address.c_str(), 0xFFFF, 0, ABIF_E_FAILED};
+            EXPECT_EQ(AbifDevice_WriteData(d.data(), data.get(), 8, &item, 1), ABIF_OK) << c.what;
+            EXPECT_EQ(item.status, ABIF_OK) << c.what;
+        }
+        // The time-out is 2 s; the pieces take well under a second.
+        EXPECT_LT(abif::Clock::now() - start, std::chrono::milliseconds(1500)) << c.what;
+        callDone = true;
         t.join();
     }
 }

@@ -82,15 +82,68 @@ Auth MakeAuth(const unsigned char* passwordBlock, const Hello& hello)
     return a;
 }
 
+// A greeting frame that speaks this library's protocol.
+bool ParseGreeting(ByteView frame, Hello& hello)
+{
+    FrameHeader h;
+    return frame.size() == kFrameHeaderSize + kHelloSize && ParseFrameHeader(frame.first(kFrameHeaderSize), h) &&
+           h.type == Msg::Hello && h.length == kHelloSize && ParseHello(frame.subspan(kFrameHeaderSize), hello) &&
+           hello.version == kProtocolVersion;
+}
+
 struct Session
 {
     Fd fd;
     Hello hello;
+    bool greeted = false;
     Deadline deadline;
+    Receiver in;
+
+    bool Take(uint8_t* out, size_t size) { return in.Take(fd.Get(), out, size, deadline); }
+    // Sends a request whole; its answer cannot have come before it.
+    bool Send(Msg type, std::initializer_list<ByteView> parts)
+    {
+        if (!SendFrameParts(fd.Get(), type, parts, deadline))
+            return false;
+        in.ExpectWait();
+        return true;
+    }
+    // The device's greeting, alone: for a request that carries a proof made with its nonce.
+    bool Greet()
+    {
+        std::array<uint8_t, kFrameHeaderSize + kHelloSize> frame;
+        greeted = Take(frame.data(), frame.size()) && ParseGreeting(frame, hello);
+        return greeted;
+    }
+    // The header of the answer, with the greeting before it when the request went out without
+    // waiting for it: both are then awaited as one, a single wake-up for the two.
+    bool TakeHeader(FrameHeader& answer)
+    {
+        std::array<uint8_t, kFrameHeaderSize + kHelloSize + kFrameHeaderSize> both;
+        const ByteView header = greeted ? ByteView(both).last(kFrameHeaderSize) : ByteView(both);
+        if (!in.Take(fd.Get(), both.data() + (both.size() - header.size()), header.size(), deadline, !greeted))
+            return false;
+        if (!greeted && !(greeted = ParseGreeting(ByteView(both).first(kFrameHeaderSize + kHelloSize), hello)))
+            return false;
+        return ParseFrameHeader(ByteView(both).last(kFrameHeaderSize), answer);
+    }
+    // One whole answer frame.
+    bool TakeFrame(Msg& type, Bytes& payload)
+    {
+        FrameHeader h;
+        if (!TakeHeader(h))
+            return false;
+        payload.resize(h.length);
+        if (h.length > 0 && !Take(payload.data(), h.length))
+            return false;
+        type = h.type;
+        return true;
+    }
 };
 
-// Connects and takes the device's greeting; 0 or ABIF_E_COMMUNICATION.
-uint32_t Open(const Target& t, Session& s)
+// Connects; 0, ABIF_E_INVALID_ARGUMENT or ABIF_E_COMMUNICATION. A request that needs no proof
+// goes out at once: the device reads it after its greeting, which is taken with the answer.
+uint32_t Connect(const Target& t, Session& s)
 {
     s.deadline = Clock::now() + std::chrono::milliseconds(TimeoutMs());
     if (t.method == ABIF_CONNECT_USB) {
@@ -102,14 +155,15 @@ uint32_t Open(const Target& t, Session& s)
             return ABIF_E_INVALID_ARGUMENT;
         s.fd = ConnectTcp(host, port, s.deadline);
     }
-    if (!s.fd)
-        return ABIF_E_COMMUNICATION;
-    Msg type;
-    Bytes payload;
-    if (!RecvFrame(s.fd.Get(), type, payload, s.deadline) || type != Msg::Hello || !ParseHello(payload, s.hello) ||
-        s.hello.version != kProtocolVersion)
-        return ABIF_E_COMMUNICATION;
-    return ABIF_OK;
+    return s.fd ? ABIF_OK : ABIF_E_COMMUNICATION;
+}
+
+// Connects and takes the device's greeting; 0 or ABIF_E_COMMUNICATION.
+uint32_t Open(const Target& t, Session& s)
+{
+    if (const uint32_t rc = Connect(t, s); rc != ABIF_OK)
+        return rc;
+    return s.Greet() ? ABIF_OK : ABIF_E_COMMUNICATION;
 }
 
 // The result of an answer other than the one expected, whose header was taken: an Error frame
@@ -117,20 +171,12 @@ uint32_t Open(const Target& t, Session& s)
 uint32_t OtherAnswer(Session& s, const FrameHeader& h, uint32_t lostAnswer)
 {
     Bytes payload(h.length);
-    if (h.length > 0 && !RecvExact(s.fd.Get(), payload.data(), h.length, s.deadline))
+    if (h.length > 0 && !s.Take(payload.data(), h.length))
         return lostAnswer;
     uint32_t code = ABIF_E_COMMUNICATION;
     if (h.type == Msg::Error && ParseResult(payload, code, nullptr) && code != ABIF_OK)
         return code;
     return ABIF_E_COMMUNICATION;
-}
-
-// The header of the answer; false when it does not come or is malformed.
-bool RecvHeader(Session& s, FrameHeader& answer)
-{
-    uint8_t header[kFrameHeaderSize];
-    return RecvExact(s.fd.Get(), header, sizeof header, s.deadline) &&
-           ParseFrameHeader(ByteView(header, sizeof header), answer);
 }
 
 // Sends one request and takes its answer. An Error frame yields its code. `lostAnswer` is the
@@ -139,15 +185,15 @@ bool RecvHeader(Session& s, FrameHeader& answer)
 uint32_t Exchange(Session& s, Msg request, ByteView payload, Msg expected, Bytes& answer,
                   uint32_t lostAnswer = ABIF_E_COMMUNICATION)
 {
-    if (!SendFrame(s.fd.Get(), request, payload, s.deadline))
+    if (!s.Send(request, {payload}))
         return ABIF_E_COMMUNICATION;
     FrameHeader h;
-    if (!RecvHeader(s, h))
+    if (!s.TakeHeader(h))
         return lostAnswer;
     if (h.type != expected)
         return OtherAnswer(s, h, lostAnswer);
     answer.resize(h.length);
-    if (h.length > 0 && !RecvExact(s.fd.Get(), answer.data(), h.length, s.deadline))
+    if (h.length > 0 && !s.Take(answer.data(), h.length))
         return lostAnswer;
     return ABIF_OK;
 }
@@ -158,7 +204,7 @@ bool Drain(Session& s, size_t left)
     uint8_t scratch[4096];
     while (left > 0) {
         const size_t n = std::min(left, sizeof scratch);
-        if (!RecvExact(s.fd.Get(), scratch, n, s.deadline))
+        if (!s.Take(scratch, n))
             return false;
         left -= n;
     }
@@ -171,16 +217,16 @@ bool Drain(Session& s, size_t left)
 // malformed answer that still came whole; otherwise what Exchange gives.
 uint32_t ReadExchange(Session& s, ByteView request, uint32_t& result, Book& book)
 {
-    if (!SendFrame(s.fd.Get(), Msg::ReadReq, request, s.deadline))
+    if (!s.Send(Msg::ReadReq, {request}))
         return ABIF_E_COMMUNICATION;
     FrameHeader h;
-    if (!RecvHeader(s, h))
+    if (!s.TakeHeader(h))
         return ABIF_E_COMMUNICATION;
     if (h.type != Msg::ReadRsp)
         return OtherAnswer(s, h, ABIF_E_COMMUNICATION);
     size_t left = h.length;
     const auto take = [&](uint8_t* out, size_t n) {
-        if (n > left || !RecvExact(s.fd.Get(), out, n, s.deadline))
+        if (n > left || !s.Take(out, n))
             return false;
         left -= n;
         return true;
@@ -233,11 +279,12 @@ uint32_t WriteOne(ByteView bookBytes, AbifDeviceItem& item)
     Target t;
     t.address = item.address;
     Session s;
-    const uint32_t rc = Open(t, s);
+    const bool locked = item.panelLock != 0xFFFF;
+    const uint32_t rc = locked ? Open(t, s) : Connect(t, s);
     if (rc != ABIF_OK)
         return rc == ABIF_E_COMMUNICATION ? ABIF_E_CONNECTION : rc;
     Auth auth;
-    if (item.panelLock != 0xFFFF) {
+    if (locked) {
         char digits[8];
         std::snprintf(digits, sizeof digits, "%04u", static_cast<unsigned>(item.panelLock));
         auth.present = true;
@@ -247,8 +294,7 @@ uint32_t WriteOne(ByteView bookBytes, AbifDeviceItem& item)
     const Bytes authBytes = EncodeAuth(auth);
     Msg type;
     Bytes answer;
-    if (!SendFrameParts(s.fd.Get(), Msg::WriteReq, {authBytes, bookBytes}, s.deadline) ||
-        !RecvFrame(s.fd.Get(), type, answer, s.deadline))
+    if (!s.Send(Msg::WriteReq, {authBytes, bookBytes}) || !s.TakeFrame(type, answer))
         return ABIF_E_CONNECTION;
     uint32_t result = ABIF_E_CONNECTION;
     if (!ParseResult(answer, result, nullptr))
@@ -302,7 +348,7 @@ uint32_t AbifDevice_GetStatus(unsigned char* device, int /*reserved*/)
     if (!LoadTarget(device, t))
         return ABIF_E_INVALID_ARGUMENT;
     Session s;
-    if (const uint32_t rc = Open(t, s); rc != ABIF_OK)
+    if (const uint32_t rc = Connect(t, s); rc != ABIF_OK)
         return rc;
     Bytes answer;
     if (const uint32_t rc = Exchange(s, Msg::StatusReq, {}, Msg::StatusRsp, answer); rc != ABIF_OK)
@@ -318,7 +364,8 @@ int AbifDevice_ReadData(unsigned char* device, ABIF_DATA data, int /*flags*/, un
         return Result(ABIF_E_INVALID_ARGUMENT);
     try {
         Session s;
-        if (const uint32_t rc = Open(t, s); rc != ABIF_OK)
+        const bool proof = password && std::memcmp(password, kPasswordMagic, 4) == 0;
+        if (const uint32_t rc = proof ? Open(t, s) : Connect(t, s); rc != ABIF_OK)
             return Result(rc);
         uint32_t result = ABIF_E_COMMUNICATION;
         Book book;

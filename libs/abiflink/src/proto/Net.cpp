@@ -312,6 +312,63 @@ bool RecvExact(int fd, uint8_t* out, size_t size, Deadline deadline)
     return true;
 }
 
+bool Receiver::Take(int fd, uint8_t* out, size_t size, Deadline deadline, bool whole)
+{
+    const auto wait = [&](size_t needed) {
+        constexpr size_t kMaxMark = 64 * 1024;
+        const int mark = whole ? static_cast<int>(std::min(needed, kMaxMark)) : 1;
+        if (mark != m_mark && setsockopt(fd, SOL_SOCKET, SO_RCVLOWAT, &mark, sizeof mark) == 0)
+            m_mark = mark;
+        return WaitFor(fd, POLLIN, deadline);
+    };
+    const size_t buffered = std::min(size, m_end - m_begin);
+    if (buffered > 0)
+        std::memcpy(out, m_buffer.data() + m_begin, buffered);
+    m_begin += buffered;
+    size_t off = buffered;
+    while (off < size) {
+        // The buffer is empty here: what is still wanted first, then whatever follows it.
+        if (m_waitFirst) {
+            if (!wait(size - off))
+                return false;
+            m_waitFirst = false;
+        }
+        std::array<iovec, 2> iov{{{out + off, size - off}, {m_buffer.data(), m_buffer.size()}}};
+        msghdr msg{};
+        msg.msg_iov = iov.data();
+        msg.msg_iovlen = iov.size();
+        const ssize_t n = recvmsg(fd, &msg, MSG_DONTWAIT);
+        if (n == 0)
+            return false; // peer closed
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if ((errno == EAGAIN || errno == EWOULDBLOCK) && wait(size - off))
+                continue;
+            return false;
+        }
+        const auto got = static_cast<size_t>(n);
+        const size_t intoOut = std::min(got, size - off);
+        off += intoOut;
+        m_begin = 0;
+        m_end = got - intoOut;
+    }
+    return true;
+}
+
+bool Receiver::TakeFrame(int fd, Msg& type, Bytes& payload, Deadline deadline)
+{
+    uint8_t header[kFrameHeaderSize];
+    FrameHeader h;
+    if (!Take(fd, header, sizeof header, deadline) || !ParseFrameHeader(header, h))
+        return false;
+    payload.resize(h.length);
+    if (h.length > 0 && !Take(fd, payload.data(), h.length, deadline))
+        return false;
+    type = h.type;
+    return true;
+}
+
 bool SendFrame(int fd, Msg type, ByteView payload, Deadline deadline)
 {
     return SendFrameParts(fd, type, {payload}, deadline);

@@ -3,6 +3,7 @@
 // Stream sockets with a deadline on every operation.
 #include "Protocol.h"
 
+#include <array>
 #include <chrono>
 #include <initializer_list>
 #include <string>
@@ -58,6 +59,29 @@ bool SendFrame(int fd, Msg type, ByteView payload, Deadline deadline);
 bool SendFrameParts(int fd, Msg type, std::initializer_list<ByteView> parts, Deadline deadline);
 // Reads one frame; a malformed header or an oversized payload fails without reading on.
 bool RecvFrame(int fd, Msg& type, Bytes& payload, Deadline deadline);
+
+// Takes a stream's bytes through a small buffer of its own: the short parts of a frame
+// (header, greeting, result) come in one call, and a large part goes straight to its
+// destination with the bytes after it caught in the buffer.
+class Receiver
+{
+public:
+    // The next take waits for the peer before it tries the socket: call it when nothing can
+    // have come yet (after a connect or a request), to save a call that only finds nothing.
+    void ExpectWait() { m_waitFirst = true; }
+    // `whole`: sleep until all of `size` is there rather than wake for each part of it; for
+    // bytes the peer sends in several goes, such as a greeting and a later answer.
+    bool Take(int fd, uint8_t* out, size_t size, Deadline deadline, bool whole = false);
+    // One frame; a malformed header or an oversized payload fails without taking more.
+    bool TakeFrame(int fd, Msg& type, Bytes& payload, Deadline deadline);
+
+private:
+    std::array<uint8_t, 2048> m_buffer{};
+    size_t m_begin = 0;
+    size_t m_end = 0;
+    bool m_waitFirst = true;
+    int m_mark = 1; // the socket's receive low-water mark
+};
 
 // Sets O_NONBLOCK and FD_CLOEXEC.
 bool MakeNonBlocking(int fd);

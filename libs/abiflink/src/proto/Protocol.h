@@ -25,6 +25,8 @@ inline constexpr size_t kFrameHeaderSize = 12;
 inline constexpr uint32_t kMaxPayload = 1u << 20;
 inline constexpr uint16_t kDefaultPort = 9141;
 inline constexpr size_t kNonceSize = 16;
+// A greeting's payload: the version and the nonce.
+inline constexpr size_t kHelloSize = 2 + kNonceSize;
 
 struct FrameHeader
 {
