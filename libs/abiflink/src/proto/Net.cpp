@@ -356,19 +356,6 @@ bool Receiver::Take(int fd, uint8_t* out, size_t size, Deadline deadline, bool w
     return true;
 }
 
-bool Receiver::TakeFrame(int fd, Msg& type, Bytes& payload, Deadline deadline)
-{
-    uint8_t header[kFrameHeaderSize];
-    FrameHeader h;
-    if (!Take(fd, header, sizeof header, deadline) || !ParseFrameHeader(header, h))
-        return false;
-    payload.resize(h.length);
-    if (h.length > 0 && !Take(fd, payload.data(), h.length, deadline))
-        return false;
-    type = h.type;
-    return true;
-}
-
 bool SendFrame(int fd, Msg type, ByteView payload, Deadline deadline)
 {
     return SendFrameParts(fd, type, {payload}, deadline);

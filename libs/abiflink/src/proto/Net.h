@@ -72,8 +72,6 @@ public:
     // `whole`: sleep until all of `size` is there rather than wake for each part of it; for
     // bytes the peer sends in several goes, such as a greeting and a later answer.
     bool Take(int fd, uint8_t* out, size_t size, Deadline deadline, bool whole = false);
-    // One frame; a malformed header or an oversized payload fails without taking more.
-    bool TakeFrame(int fd, Msg& type, Bytes& payload, Deadline deadline);
 
 private:
     std::array<uint8_t, 2048> m_buffer{};
