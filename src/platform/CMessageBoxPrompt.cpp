@@ -2,7 +2,11 @@
 
 #include "resources/StringTable.h"
 
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +60,22 @@ int answerOf(int button)
     }
 }
 
+// A detail is a list of lines (a device, a file or a record each), and the box would wrap it to
+// the width of its short message: it is given the width of its longest line, up to half the
+// screen.
+void fitDetailLines(QMessageBox& box, const QString& detail)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    if (!label)
+        return;
+    int widest = 0;
+    for (const QString& line : detail.split(u'\n'))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    const QScreen* screen = box.screen();
+    const int limit = screen ? screen->availableGeometry().width() / 2 : 640;
+    label->setMinimumWidth(std::min(widest, limit));
+}
+
 } // namespace
 
 int CMessageBoxPrompt::Message(int stringId, abe::MsgButtons buttons, abe::MsgIcon icon, const QStringList& args)
@@ -74,6 +94,7 @@ int CMessageBoxPrompt::MessageTextDetail(const QString& text, const QString& det
 {
     QMessageBox box(messageIcon(icon), abe::Str(kCaption), text, standardButtons(buttons), m_parent);
     box.setInformativeText(detail);
+    fitDetailLines(box, detail);
     return answerOf(box.exec());
 }
 

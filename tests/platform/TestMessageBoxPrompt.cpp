@@ -1,6 +1,7 @@
 #include "platform/CMessageBoxPrompt.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -76,6 +77,30 @@ private Q_SLOTS:
         QCOMPARE(prompt.Message(stringId, buttons, abe::MsgIcon::Information, args), answer);
         QCOMPARE(seen.title, u"Address Book Editor"_s);
         QCOMPARE(seen.text, text);
+    }
+
+    // A short message with a list of devices under it: each device's line stays on one line, as
+    // wide as the box allows, instead of being wrapped to the width of the message.
+    void detailLinesAreNotWrapped()
+    {
+        const QString detail = u"ZP-DN41 at 127.0.77.3: Successful\nZP-DN41 at 127.0.77.4: Successful"_s;
+        int labelWidth = -1;
+        int lineWidth = 0;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (auto* label = box->findChild<QLabel*>(u"qt_msgbox_informativelabel"_s)) {
+                labelWidth = label->contentsRect().width();
+                lineWidth = label->fontMetrics().horizontalAdvance(detail.section(u'\n', 0, 0));
+            }
+            box->accept();
+        });
+        CMessageBoxPrompt prompt;
+        prompt.MessageTextDetail(u"Data sent successfully."_s, detail, abe::MsgButtons::Ok,
+                                 abe::MsgIcon::Information);
+        QVERIFY2(labelWidth >= lineWidth,
+                 qPrintable(u"detail %1 px wide for a line of %2 px"_s.arg(labelWidth).arg(lineWidth)));
     }
 };
 
