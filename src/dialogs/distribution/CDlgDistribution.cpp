@@ -323,6 +323,9 @@ void CDlgDistribution::OnSendFinished(const std::vector<CDistDeviceList::SendRes
     QApplication::restoreOverrideCursor();
     const bool allSent = m_model->ApplyResults(results);
     UpdateEnabling();
+    // The list, with each device's status, takes the keyboard back: the send button that had it
+    // was off while the devices were written, and focus had moved on to whatever came next.
+    m_lstDevices->setFocus(Qt::OtherFocusReason);
     // All sent: the devices written; otherwise the ones that were not, each with its status.
     const QString detail = ResultsDetail(results, !allSent);
     if (allSent)

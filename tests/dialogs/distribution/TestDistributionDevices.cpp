@@ -267,8 +267,21 @@ void TestDistributionDevices::searchSendAndResend()
     QCOMPARE(StatusOf(unreachable), abe::Str(162));
 
     // With C's right password the second send reaches C and fails again only for the silent one.
+    // It is started from the keyboard, and the keyboard is back in the list when it ends: the
+    // send button it pressed was off while the devices were written.
     m_model->ApplySettings({RowOf(c)}, u"1111"_s, true);
-    Send(2);
+    m_dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    auto* list = m_dlg->findChild<QTreeView*>(u"lstDevices"_s);
+    list->setFocus();
+    m_prompt.answerNext(abe::IDYES);
+    const qsizetype shownBefore = m_prompt.shown.size();
+    QTest::keyClick(list, Qt::Key_S, Qt::AltModifier);
+    // The button is clicked a moment after its key, as a button shows it is pressed.
+    QTRY_VERIFY(m_prompt.shown.size() > shownBefore);
+    QCOMPARE(m_prompt.shown.at(shownBefore).text, abe::FormatStr(155, {u"2"_s}));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->IsSending(), 30000);
+    QCOMPARE(m_dlg->focusWidget(), list);
     QCOMPARE(StatusOf(c), abe::Str(158));
     QCOMPARE(m_simC.Count(u"Fax"_s), 3);
     QCOMPARE(StatusOf(unreachable), abe::Str(162));
