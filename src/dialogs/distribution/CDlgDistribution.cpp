@@ -127,7 +127,7 @@ CDlgDistribution::CDlgDistribution(const CAdrData& data, CDistributionSender::Wr
     connect(header, &QHeaderView::sectionClicked, this, &CDlgDistribution::OnHeaderClicked);
     connect(m_lstDevices->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CDlgDistribution::OnSelectionChanged);
-    connect(m_model, &CDistListModel::dataChanged, this, &CDlgDistribution::UpdateEnabling);
+    connect(m_model, &CDistListModel::dataChanged, this, &CDlgDistribution::OnDevicesChanged);
     connect(m_model, &CDistListModel::rowsInserted, this, &CDlgDistribution::UpdateEnabling);
     connect(m_model, &CDistListModel::modelReset, this, &CDlgDistribution::UpdateEnabling);
     connect(m_model, &CDistListModel::TickRefused, this,
@@ -266,6 +266,15 @@ void CDlgDistribution::OnSelectionChanged()
         m_edtPassword->setText(summary.password);
         m_chkTick->setChecked(summary.tick);
     }
+    UpdateEnabling();
+}
+
+void CDlgDistribution::OnDevicesChanged()
+{
+    // A selected row ticked or unticked in the list (Space, a click, a send's result): the box
+    // shows it, or the next Apply would set the row back to what the box showed before.
+    if (const QList<int> rows = SelectedRows(); !rows.isEmpty())
+        m_chkTick->setChecked(m_model->List().Summarize(rows).tick);
     UpdateEnabling();
 }
 

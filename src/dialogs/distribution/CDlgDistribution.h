@@ -75,6 +75,7 @@ private:
     void OnCriteria();
     void OnHeaderClicked(int column);
     void OnSelectionChanged();
+    void OnDevicesChanged();
     QList<int> SelectedRows() const;
     void UpdateEnabling();
 

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void addAddress();
     void manualAddButton();
     void panelLockAndTicks();
+    void tickInListThenApply();
     void tickLimitShowsMessage();
     void sendShowsStatusPerDevice();
     void sendAnsweredNo();
@@ -259,6 +260,26 @@ void TestDistributionDialog::panelLockAndTicks()
     // No selection: the settings are off.
     Select({});
     QVERIFY(!apply->isEnabled() && !password->isEnabled());
+}
+
+// A row ticked in the list (Space) after it was selected: the box follows it, so that applying
+// a panel lock password to the row keeps its tick.
+void TestDistributionDialog::tickInListThenApply()
+{
+    Model()->AddManual(u"10.0.0.1"_s);
+    Model()->AddManual(u"10.0.0.2"_s);
+    auto* tick = Child<QCheckBox>(u"chkTick"_s);
+    View()->setFocus();
+    View()->setCurrentIndex(Model()->index(1, 0));
+    QVERIFY(!tick->isChecked());
+    QTest::keyClick(View(), Qt::Key_Space);
+    QVERIFY(Model()->List().At(1).checked);
+    QVERIFY(tick->isChecked());
+    QTest::keyClicks(Child<QLineEdit>(u"edtPassword"_s), u"1234"_s);
+    Child<QPushButton>(u"btnApply"_s)->click();
+    QVERIFY(Model()->List().At(1).checked);
+    QCOMPARE(Model()->List().At(1).item.nPassword, 1234);
+    QVERIFY(!Model()->List().At(0).checked);
 }
 
 void TestDistributionDialog::tickLimitShowsMessage()
