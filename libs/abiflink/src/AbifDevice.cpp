@@ -119,13 +119,15 @@ struct Session
     // waiting for it: both are then awaited as one, a single wake-up for the two.
     bool TakeHeader(FrameHeader& answer)
     {
+        if (greeted) {
+            uint8_t header[kFrameHeaderSize];
+            return Take(header, sizeof header) && ParseFrameHeader(header, answer);
+        }
         std::array<uint8_t, kFrameHeaderSize + kHelloSize + kFrameHeaderSize> both;
-        const ByteView header = greeted ? ByteView(both).last(kFrameHeaderSize) : ByteView(both);
-        if (!in.Take(fd.Get(), both.data() + (both.size() - header.size()), header.size(), deadline, !greeted))
+        if (!in.Take(fd.Get(), both.data(), both.size(), deadline, true))
             return false;
-        if (!greeted && !(greeted = ParseGreeting(ByteView(both).first(kFrameHeaderSize + kHelloSize), hello)))
-            return false;
-        return ParseFrameHeader(ByteView(both).last(kFrameHeaderSize), answer);
+        greeted = ParseGreeting(ByteView(both).first(kFrameHeaderSize + kHelloSize), hello);
+        return greeted && ParseFrameHeader(ByteView(both).last(kFrameHeaderSize), answer);
     }
     // One whole answer frame.
     bool TakeFrame(Msg& type, Bytes& payload)

@@ -260,13 +260,9 @@ QList<int> CDlgDistribution::SelectedRows() const
 
 void CDlgDistribution::OnSelectionChanged()
 {
-    const QList<int> rows = SelectedRows();
-    if (!rows.isEmpty()) {
-        const CDistDeviceList::SelectionSummary summary = m_model->List().Summarize(rows);
-        m_edtPassword->setText(summary.password);
-        m_chkTick->setChecked(summary.tick);
-    }
-    UpdateEnabling();
+    if (const QList<int> rows = SelectedRows(); !rows.isEmpty())
+        m_edtPassword->setText(m_model->List().Summarize(rows).password);
+    OnDevicesChanged();
 }
 
 void CDlgDistribution::OnDevicesChanged()
