@@ -266,8 +266,8 @@ void TestDistributionDialog::panelLockAndTicks()
 // a panel lock password to the row keeps its tick.
 void TestDistributionDialog::tickInListThenApply()
 {
-    Model()->AddManual(u"10.0.0.1"_s);
-    Model()->AddManual(u"10.0.0.2"_s);
+    Model()->AddManual(u"127.0.0.61"_s);
+    Model()->AddManual(u"127.0.0.62"_s);
     auto* tick = Child<QCheckBox>(u"chkTick"_s);
     View()->setFocus();
     View()->setCurrentIndex(Model()->index(1, 0));
